@@ -1,0 +1,47 @@
+# Two commands for a newcomer: `make run` and `make test`. The rest are for developers.
+BUILD      ?= build
+ASAN_BUILD ?= build-asan
+JOBS       ?= $(shell nproc)
+SAMPLE     ?= $(firstword $(wildcard data/samples/*.ZEB))
+CMAKE_ARGS ?=
+
+.PHONY: run test deps configure build asan bench format format-check fuzz clean
+
+deps:
+	@bash scripts/install-deps.sh
+
+configure: deps
+	@cmake -S . -B $(BUILD) -DCMAKE_BUILD_TYPE=RelWithDebInfo $(CMAKE_ARGS) >/dev/null
+
+build: configure
+	@cmake --build $(BUILD) -j $(JOBS)
+
+run: build
+	@bash scripts/run-pmzeblo.sh $(BUILD)/bin/pmzeblo $(SAMPLE)
+
+test: build
+	@cd $(BUILD) && ctest --output-on-failure -j $(JOBS)
+
+# The core and the engine under AddressSanitizer and UndefinedBehaviorSanitizer.
+asan: deps
+	@cmake -S . -B $(ASAN_BUILD) -DCMAKE_BUILD_TYPE=Debug -DZEBLO_SANITIZE=ON -DZEBLO_CORE_ONLY=ON \
+	  -DZEBLO_BENCH=OFF >/dev/null
+	@cmake --build $(ASAN_BUILD) -j $(JOBS)
+	@cd $(ASAN_BUILD) && ASAN_OPTIONS=detect_leaks=1 UBSAN_OPTIONS=print_stacktrace=1 \
+	  ctest --output-on-failure -j $(JOBS) -L 'core|engine|cli'
+
+bench: build
+	@for b in $(BUILD)/bin/bench_*; do [ -x "$$b" ] && "$$b"; done; true
+
+fuzz: deps
+	@CC=clang CXX=clang++ cmake -S . -B build-fuzz -DZEBLO_FUZZ=ON -DZEBLO_CORE_ONLY=ON -DZEBLO_BENCH=OFF >/dev/null
+	@cmake --build build-fuzz -j $(JOBS)
+
+format:
+	@git ls-files '*.cpp' '*.h' '*.c' | xargs clang-format -i
+
+format-check:
+	@git ls-files '*.cpp' '*.h' '*.c' | xargs clang-format --dry-run --Werror
+
+clean:
+	@rm -rf $(BUILD) $(ASAN_BUILD) build-fuzz

@@ -1,0 +1,7 @@
+#include "shell/core/Version.h"
+
+namespace zeblo {
+
+std::string_view versionString() { return ZEBLO_VERSION; }
+
+} // namespace zeblo
