@@ -12,7 +12,8 @@ private slots:
     QTest::addColumn<QString>("expected");
     QTest::newRow("override wins") << QByteArray("/tmp/o") << QByteArray("/tmp/x") << QByteArray("/h")
                                    << QString("/tmp/o");
-    QTest::newRow("xdg") << QByteArray() << QByteArray("/tmp/x") << QByteArray("/h") << QString("/tmp/x/zeblo");
+    QTest::newRow("xdg") << QByteArray() << QByteArray("/tmp/x") << QByteArray("/h")
+                         << QString("/tmp/x/zeblo");
     QTest::newRow("home") << QByteArray() << QByteArray() << QByteArray("/h") << QString("/h/.config/zeblo");
   }
   void folderFollowsTheEnvironment() {
