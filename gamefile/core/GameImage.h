@@ -32,7 +32,7 @@ public:
 
   bool loaded() const { return block_ != nullptr; }
   size_t capacity() const { return capacity_; } // gameImageSize
-  size_t usedLength() const { return view().usedLength(); }
+  size_t usedLength() const { return loaded() ? view().usedLength() : 0; }
 
   uint8_t *data() { return block_.get(); }
   const uint8_t *data() const { return block_.get(); }
@@ -47,6 +47,8 @@ public:
 
   GameView view() const { return GameView(block_.get()); }
   unsigned cageCount() const { return view().cageCount(); }
+
+  // The operations below need a loaded image.
 
   // Appends a draw with the given numbers (at most 20; bytes beyond them are cleared), growing
   // the block when the record does not fit. Returns the message to show when it is refused;
