@@ -16,7 +16,6 @@ public:
   void add(unsigned n);
   // Rank 1 .. L of a number of the set, 0 for any other number.
   unsigned rank(unsigned n) const;
-  void store(HotTable &table) const;
 
 private:
   unsigned low_, high_, count_;

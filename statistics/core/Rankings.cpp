@@ -79,13 +79,6 @@ unsigned HotRanker::rank(unsigned n) const {
   return rankOf_[n] <= count_ ? rankOf_[n] : 0;
 }
 
-void HotRanker::store(HotTable &table) const {
-  for (unsigned i = 0; i < kRankEntries; ++i) {
-    table.entries[i].number = numbers_[i];
-    table.entries[i].hits = hits_[i];
-  }
-}
-
 void RankHot(const GameView &game, unsigned a, unsigned b, HotTable &table, unsigned s) {
   if (s >= game.setCount())
     return;
@@ -93,15 +86,42 @@ void RankHot(const GameView &game, unsigned a, unsigned b, HotTable &table, unsi
   if (table.marked())
     for (unsigned i = 0; i < kRankEntries; ++i)
       table.entries[i] = {uint8_t(set.low + i), 0, 0};
-  HotRanker ranker(set, table);
+  // Within equal hits the table is ordered by when the count was reached, latest first: each
+  // entry gets a stamp of that moment (older entries by their place), and the ranking is the
+  // order of (hits, stamp), both descending. This is the order the insertions would produce.
+  std::array<uint32_t, kRankEntries> hits{}, stamp{};
+  std::array<uint8_t, 256> entryOf{}; // 1-based entry of each number of the set
+  for (unsigned i = kRankEntries; i-- > 0;) {
+    hits[i] = table.entries[i].hits;
+    stamp[i] = kRankEntries - i;
+    if (inSet(table.entries[i].number, set.low, set.high))
+      entryOf[table.entries[i].number] = uint8_t(i + 1);
+  }
+  uint32_t clock = kRankEntries;
   const SetPositions pos = rankedPositions(game, s);
   const DrawSpan span = existingDraws(game, a, b);
   for (unsigned k = span.first; k <= span.last; ++k) {
     const DrawRecord &draw = game.draw(k - 1);
-    for (unsigned p = pos.first; p < pos.first + pos.count; ++p)
-      ranker.add(draw.drawnNumbers[p]);
+    for (unsigned p = pos.first; p < pos.first + pos.count; ++p) {
+      const unsigned n = draw.drawnNumbers[p];
+      if (!inSet(n, set.low, set.high) || entryOf[n] == 0)
+        continue;
+      ++hits[entryOf[n] - 1u];
+      stamp[entryOf[n] - 1u] = ++clock;
+    }
   }
-  ranker.store(table);
+  std::array<uint8_t, kRankEntries> order{};
+  std::iota(order.begin(), order.end(), uint8_t(0));
+  std::sort(order.begin(), order.end(), [&](uint8_t x, uint8_t y) {
+    return hits[x] != hits[y] ? hits[x] > hits[y] : stamp[x] > stamp[y];
+  });
+  std::array<uint8_t, kRankEntries> numbers{};
+  for (unsigned i = 0; i < kRankEntries; ++i)
+    numbers[i] = table.entries[i].number;
+  for (unsigned i = 0; i < kRankEntries; ++i) {
+    table.entries[i].number = numbers[order[i]];
+    table.entries[i].hits = hits[order[i]];
+  }
 }
 
 // ---- cold ------------------------------------------------------------------------------------
