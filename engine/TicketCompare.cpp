@@ -70,8 +70,24 @@ public:
   void prepare(const TicketRecord &ticket) {
     for (unsigned j = 0; j < terms_; ++j)
       value_[j] = ticket.picks[term_[j].pick];
+    packed_ = packable();
+    if (packed_) {
+      // One byte lane per draw position 0..7: the ticket's value and a mask of the lanes used.
+      values_ = lanes_ = 0;
+      for (unsigned j = 0; j < terms_; ++j) {
+        values_ |= uint64_t(value_[j]) << (8 * term_[j].first);
+        lanes_ |= uint64_t(0xFF) << (8 * term_[j].first);
+      }
+    }
   }
   uint32_t score(const uint8_t *drawn) const {
+    if (packed_) {
+      uint64_t draw;
+      std::memcpy(&draw, drawn, sizeof draw);
+      uint64_t x = (draw ^ values_) & lanes_;
+      uint64_t nonzero = (((x & 0x7F7F7F7F7F7F7F7Full) + 0x7F7F7F7F7F7F7F7Full) | x) & 0x8080808080808080ull;
+      return terms_ - uint32_t(__builtin_popcountll(nonzero));
+    }
     uint32_t hits = 0;
     for (unsigned j = 0; j < terms_; ++j)
       for (unsigned p = term_[j].first; p < term_[j].last; ++p)
@@ -80,12 +96,25 @@ public:
   }
 
 private:
+  // Every term compares one byte with one of the draw positions 0..7, each position once.
+  bool packable() const {
+    unsigned used = 0;
+    for (unsigned j = 0; j < terms_; ++j) {
+      if (term_[j].last != term_[j].first + 1 || term_[j].first >= 8 || (used >> term_[j].first) & 1u)
+        return false;
+      used |= 1u << term_[j].first;
+    }
+    return true;
+  }
+
   struct Term {
     uint8_t pick, first, last;
   };
   Term term_[ZEBLO_TICKET_PICKS] = {};
   uint8_t value_[ZEBLO_TICKET_PICKS] = {};
   unsigned terms_ = 0;
+  bool packed_ = false;
+  uint64_t values_ = 0, lanes_ = 0;
 };
 
 TermScorer straightTerms(const GameShape &shape) {
@@ -116,10 +145,23 @@ public:
   explicit AnyOrderScorer(unsigned sets) : sets_(sets) {}
   void prepare(const TicketRecord &ticket) {
     std::memset(member_, 0, sizeof member_);
-    for (unsigned i = 0; i < sets_; ++i)
-      member_[ticket.picks[2 * i]] = true;
+    small_ = true;
+    digits_ = 0;
+    for (unsigned i = 0; i < sets_; ++i) {
+      uint8_t v = ticket.picks[2 * i];
+      member_[v] = true;
+      small_ = small_ && v < 64;
+      digits_ |= uint64_t(1) << (v & 63);
+    }
   }
   uint32_t score(const uint8_t *drawn) const {
+    if (small_) {
+      // All ticket digits below 64: the different draw digits form a bit set as well.
+      uint64_t seen = 0;
+      for (unsigned p = 0; p < sets_; ++p)
+        seen |= drawn[p] < 64 ? uint64_t(1) << drawn[p] : 0;
+      return uint32_t(__builtin_popcountll(seen & digits_));
+    }
     uint32_t hits = 0;
     for (unsigned p = 0; p < sets_; ++p)
       if (member_[drawn[p]] && !alreadyPlaced(drawn, p, drawn[p]))
@@ -130,6 +172,8 @@ public:
 private:
   unsigned sets_;
   bool member_[256];
+  bool small_ = false;
+  uint64_t digits_ = 0;
 };
 
 class NoHitsScorer {
@@ -148,25 +192,35 @@ struct PairRun {
   CompareResult *results;
 };
 
-template <class Scorer> uint32_t scoreAllPairs(const PairRun &run, Scorer &scorer) {
-  const bool pump = busyHookInstalled();
+// The scorer and the run's fields are copied into locals so that the result stores cannot be
+// taken to change them, which keeps the inner loop in registers.
+template <bool pump, class Scorer> uint32_t scoreAllPairs(const PairRun &run, const Scorer &prototype) {
+  const unsigned startDraw = run.startDraw, endDraw = run.endDraw;
+  const uint32_t minimumHits = run.minimumHits;
+  const DrawRecord *const draws = run.draws;
+  CompareResult *const results = run.results;
   uint32_t written = 0;
   for (unsigned t = 1; t <= run.ticketCount; ++t) {
+    Scorer scorer = prototype;
     scorer.prepare(run.tickets[t - 1]);
-    unsigned phase = (t + run.startDraw) % kPumpInterval;
-    for (unsigned d = run.startDraw; d <= run.endDraw; ++d) {
-      if (pump) {
+    unsigned phase = (t + startDraw) % kPumpInterval;
+    for (unsigned d = startDraw; d <= endDraw; ++d) {
+      if constexpr (pump) {
         if (phase == 0)
           reportBusy(run.owner, ZEBLO_BUSY_PUMP);
         if (++phase == kPumpInterval)
           phase = 0;
       }
-      uint32_t hits = scorer.score(run.draws[d - 1].drawnNumbers);
-      if (hits >= run.minimumHits)
-        run.results[written++] = CompareResult{t, d, hits};
+      uint32_t hits = scorer.score(draws[d - 1].drawnNumbers);
+      if (hits >= minimumHits)
+        results[written++] = CompareResult{t, d, hits};
     }
   }
   return written;
+}
+
+template <class Scorer> uint32_t scoreAllPairs(const PairRun &run, const Scorer &scorer) {
+  return busyHookInstalled() ? scoreAllPairs<true>(run, scorer) : scoreAllPairs<false>(run, scorer);
 }
 
 uint32_t compareInMode(const PairRun &run, const GameShape &shape, uint32_t mode) {
