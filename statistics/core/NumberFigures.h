@@ -31,6 +31,7 @@ struct SpinValues {
   unsigned drawBoxNumber = 0; // spin 194
   unsigned hotRank = 0;       // spin 208
   unsigned coldRank = 0;      // spin 207
+  bool operator==(const SpinValues &) const = default;
 };
 
 struct NumberFigures {
