@@ -8,8 +8,8 @@
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size) {
   std::string_view text(reinterpret_cast<const char *>(data), size);
-  zeblo::GameTextImportResult result = zeblo::importGameText(text, "fuzz.asc");
+  zeblo::Outcome<zeblo::GameImage> result = zeblo::importGameText(text, "fuzz.asc");
   if (result.ok())
-    (void)zeblo::buildGameTextExport(zeblo::GameView(result.image.data()));
+    (void)zeblo::buildGameTextExport(result.value->view());
   return 0;
 }

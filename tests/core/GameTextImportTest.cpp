@@ -8,7 +8,7 @@
 #include <utility>
 #include <vector>
 
-using zeblo::GameTextImportResult;
+using GameTextImportResult = zeblo::Outcome<zeblo::GameImage>;
 using zeblo::GameView;
 using zeblo::importGameText;
 
@@ -16,24 +16,32 @@ namespace {
 
 const std::string kTwoLines = "1/5/94 3 11 17 28 35 42, 7\r\n1/8/94 6 12 19 22 30 41, 2\r\n";
 
+// The used bytes of an imported game, empty when the text was refused.
+std::vector<uint8_t> usedBytes(const GameTextImportResult &result) {
+  if (!result.ok())
+    return {};
+  return std::vector<uint8_t>(result.value->data(), result.value->data() + result.value->usedLength());
+}
+
 std::vector<uint8_t> numbersOf(const DrawRecord &draw, unsigned count) {
   return std::vector<uint8_t>(draw.drawnNumbers, draw.drawnNumbers + count);
 }
 
 void expectRefused(const GameTextImportResult &result, const std::string &text, const std::string &title) {
   ASSERT_FALSE(result.ok());
-  EXPECT_TRUE(result.image.empty());
-  EXPECT_EQ(result.error->text, text);
-  EXPECT_EQ(result.error->title, title);
+  ASSERT_TRUE(result.message.has_value());
+  EXPECT_EQ(result.message->text, text);
+  EXPECT_EQ(result.message->title, title);
 }
 
 } // namespace
 
 TEST(GameTextImport, TwoLineExampleDerivesTheRules) {
   GameTextImportResult result = importGameText(kTwoLines, "/home/me/games/lotto.asc");
-  ASSERT_TRUE(result.ok()) << result.error->text;
-  ASSERT_EQ(result.image.size(), 160u + 2 * 24);
-  GameView game(result.image.data());
+  ASSERT_TRUE(result.ok()) << result.message->text;
+  EXPECT_EQ(result.value->capacity(), 160u + (2 + 5) * 24);
+  EXPECT_EQ(result.value->usedLength(), 160u + 2 * 24);
+  GameView game = result.value->view();
   EXPECT_TRUE(game.hasSignature());
   EXPECT_EQ(game.header().headerSize, 160);
   EXPECT_EQ(game.setCount(), 2u);
@@ -72,7 +80,7 @@ TEST(GameTextImport, RepeatedNumberPutsTheSetIntoItsOwnCage) {
   std::string text = "1/5/94 3 11 17 28 35 42, 7\r\n1/8/94 6 12 19 22 30 41, 30\r\n";
   GameTextImportResult result = importGameText(text, "lotto.asc");
   ASSERT_TRUE(result.ok());
-  GameView game(result.image.data());
+  GameView game = result.value->view();
   EXPECT_EQ(game.set(1).cage, 1);
   EXPECT_EQ(game.set(2).cage, 2);
   EXPECT_EQ(game.set(1).playMin, 6);
@@ -85,7 +93,7 @@ TEST(GameTextImport, RepeatedNumberPutsTheSetIntoItsOwnCage) {
 TEST(GameTextImport, NumbersAreSortedWithinTheirOwnSet) {
   GameTextImportResult result = importGameText("1/5/94 30 5 12, 9 2\n", "x.asc");
   ASSERT_TRUE(result.ok());
-  GameView game(result.image.data());
+  GameView game = result.value->view();
   EXPECT_EQ(numbersOf(game.draw(0), 5), (std::vector<uint8_t>{5, 12, 30, 2, 9}));
 }
 
@@ -112,14 +120,14 @@ TEST(GameTextImport, DateFormsAndTwoDigitYears) {
   for (const char *text : {"1/5/94 3\n", "1-5-94 3\n", "1/5/1994 3\n", "01/05/1994 3\n"}) {
     GameTextImportResult result = importGameText(text, "x.asc");
     ASSERT_TRUE(result.ok()) << text;
-    const DrawRecord &draw = GameView(result.image.data()).draw(0);
+    const DrawRecord &draw = result.value->view().draw(0);
     EXPECT_EQ(draw.year, 1994) << text;
     EXPECT_EQ(draw.month, 1) << text;
     EXPECT_EQ(draw.day, 5) << text;
   }
   GameTextImportResult result = importGameText("1/5/49 3\n1/5/50 3\n1/4/48 3\n", "x.asc");
   ASSERT_TRUE(result.ok());
-  GameView game(result.image.data());
+  GameView game = result.value->view();
   EXPECT_EQ(game.draw(0).year, 1949);
   EXPECT_EQ(game.draw(2).year, 2048);
 }
@@ -141,7 +149,7 @@ TEST(GameTextImport, PlayTotalsOfKenoAndSpecialCounts) {
       text += " " + std::to_string(n * 3);
     GameTextImportResult result = importGameText(text + "\n", "x.asc");
     ASSERT_TRUE(result.ok()) << c.drawn;
-    const SetRule &rule = GameView(result.image.data()).set(1);
+    const SetRule &rule = result.value->view().set(1);
     EXPECT_EQ(rule.drawn, c.drawn);
     EXPECT_EQ(rule.playMin, c.playMin) << c.drawn;
     EXPECT_EQ(rule.playMax, c.playMax) << c.drawn;
@@ -161,19 +169,18 @@ TEST(GameTextImport, TwentyNumbersFitTwentyOneAreRefused) {
   for (const auto &[text, lineText] : cases) {
     GameTextImportResult refused = importGameText(text, "x.asc");
     ASSERT_FALSE(refused.ok());
-    EXPECT_EQ(refused.error->title, "Import File Error");
-    EXPECT_EQ(refused.error->text.substr(0, 10), lineText);
-    EXPECT_TRUE(refused.image.empty());
+    EXPECT_EQ(refused.message->title, "Import File Error");
+    EXPECT_EQ(refused.message->text.substr(0, 10), lineText);
   }
 }
 
 TEST(GameTextImport, CtrlZAndBlankLinesChangeNothing) {
-  std::vector<uint8_t> plain = importGameText(kTwoLines, "x.asc").image;
+  std::vector<uint8_t> plain = usedBytes(importGameText(kTwoLines, "x.asc"));
   ASSERT_FALSE(plain.empty());
   std::string withExtras = "\r\n\r\n1/5/94 3 11 17 28 35 42, 7\r\n\r\n\n  \r\n1/8/94 6 12 19 22 30 41, 2";
-  EXPECT_EQ(importGameText(withExtras, "x.asc").image, plain);
-  EXPECT_EQ(importGameText(kTwoLines + "\x1A" + "garbage\tafter the end", "x.asc").image, plain);
-  EXPECT_EQ(importGameText(kTwoLines + " \r\n\x1A", "x.asc").image, plain);
+  EXPECT_EQ(usedBytes(importGameText(withExtras, "x.asc")), plain);
+  EXPECT_EQ(usedBytes(importGameText(kTwoLines + "\x1A" + "garbage\tafter the end", "x.asc")), plain);
+  EXPECT_EQ(usedBytes(importGameText(kTwoLines + " \r\n\x1A", "x.asc")), plain);
 }
 
 TEST(GameTextImport, RefusesWhatTheGameCannotHold) {

@@ -1,5 +1,6 @@
 #include "textio/core/GameTextImport.h"
 
+#include "editing/core/Calendar.h"
 #include "gamefile/core/GameRecord.h"
 #include "textio/core/GameTextReader.h"
 
@@ -8,6 +9,7 @@
 #include <cstdarg>
 #include <cstdio>
 #include <cstring>
+#include <vector>
 
 namespace zeblo {
 
@@ -81,17 +83,6 @@ std::vector<std::string_view> drawLines(std::string_view text) {
   return lines;
 }
 
-bool isLeapYear(unsigned year) { return (year % 4 == 0 && year % 100 != 0) || year % 400 == 0; }
-
-// Gregorian weekday, 0 = Sunday; month 1..12.
-unsigned weekdayOf(unsigned year, unsigned month, unsigned day) {
-  static constexpr unsigned kDaysBefore[12] = {0, 31, 59, 90, 120, 151, 181, 212, 243, 273, 304, 334};
-  unsigned long dayOfYear = kDaysBefore[month - 1] + day + (isLeapYear(year) && month > 2 ? 1 : 0);
-  unsigned long before = year - 1;
-  unsigned long dayNumber = 365UL * year + dayOfYear - 1 + before / 4 - before / 100 + before / 400;
-  return unsigned(dayNumber % 7);
-}
-
 // 0..48 are 2000..2048, 49..99 are 1949..1999.
 long fullYear(long year) {
   if (year >= 0 && year <= 48)
@@ -101,13 +92,13 @@ long fullYear(long year) {
   return year;
 }
 
-struct DrawLine {
+struct ImportLine {
   long year = 0, month = 0, day = 0;
   std::vector<std::vector<long>> sets;
 };
 
 // Reads the numbers of setCount sets, separated by commas; anything else on the line refuses it.
-std::optional<Message> readSets(GameTextReader &reader, unsigned setCount, unsigned line, DrawLine &draw) {
+std::optional<Message> readSets(GameTextReader &reader, unsigned setCount, unsigned line, ImportLine &draw) {
   draw.sets.assign(setCount, {});
   for (unsigned j = 0; j < setCount; ++j) {
     long value = 0;
@@ -129,7 +120,7 @@ std::optional<Message> readSets(GameTextReader &reader, unsigned setCount, unsig
 }
 
 std::optional<Message> readDrawLine(std::string_view text, unsigned setCount, unsigned line,
-                                    long previousYear, DrawLine &draw) {
+                                    long previousYear, ImportLine &draw) {
   GameTextReader reader(text);
   if (!reader.readDate(draw.month, draw.day, draw.year))
     return dataError(line);
@@ -144,7 +135,7 @@ std::optional<Message> readDrawLine(std::string_view text, unsigned setCount, un
 
 // The layout of every line must be that of the first: the same count of numbers in each set,
 // at most 20 numbers in all, each fitting its byte.
-std::optional<Message> checkNumbers(const DrawLine &draw, const std::vector<size_t> &firstCounts,
+std::optional<Message> checkNumbers(const ImportLine &draw, const std::vector<size_t> &firstCounts,
                                     unsigned line) {
   size_t total = 0;
   for (const auto &set : draw.sets)
@@ -181,7 +172,7 @@ void setPlayTotals(SetRule &rule, unsigned drawn) {
 }
 
 // Stores one line as a draw record and lets it widen the set rules of the header.
-DrawRecord storeDraw(const DrawLine &line, GameHeader &header) {
+DrawRecord storeDraw(const ImportLine &line, GameHeader &header) {
   DrawRecord draw{};
   draw.year = uint16_t(line.year);
   draw.month = uint8_t(line.month);
@@ -203,7 +194,7 @@ DrawRecord storeDraw(const DrawLine &line, GameHeader &header) {
     }
     std::sort(draw.drawnNumbers + first, draw.drawnNumbers + position);
   }
-  header.daysPlayed |= uint16_t(0x80 >> weekdayOf(draw.year, draw.month, draw.day));
+  header.daysPlayed |= weekdayBit(WeekdayOf(draw.year, draw.month, draw.day));
   return draw;
 }
 
@@ -244,28 +235,22 @@ std::string importedGameFileName(std::string_view textPath) {
   return name.substr(0, 32);
 }
 
-GameTextImportResult importGameText(std::string_view text, std::string_view textPath) {
-  GameTextImportResult result;
+Outcome<GameImage> importGameText(std::string_view text, std::string_view textPath) {
   text = text.substr(0, std::min(text.find(kCtrlZ), text.size()));
   text.remove_prefix(std::min(text.find_first_not_of("\r\n"), text.size()));
-  if (auto error = checkCharacters(text)) {
-    result.error = error;
-    return result;
-  }
+  if (std::optional<Message> error = checkCharacters(text))
+    return Outcome<GameImage>::failure(*error);
   std::vector<std::string_view> lines = drawLines(text);
-  if (lines.empty() || lines.size() > kMaxDraws) {
-    result.error = errorMessage(lines.empty() ? "The file holds no draws."
-                                              : formatText("The file holds more than %zu draws.", kMaxDraws),
-                                kImportErrorTitle);
-    return result;
-  }
+  if (lines.empty())
+    return Outcome<GameImage>::failure(errorMessage("The file holds no draws.", kImportErrorTitle));
+  if (lines.size() > kMaxDraws)
+    return Outcome<GameImage>::failure(
+        errorMessage(formatText("The file holds more than %zu draws.", kMaxDraws), kImportErrorTitle));
   size_t setCount = 1 + size_t(std::count(lines[0].begin(), lines[0].end(), ','));
-  if (setCount > ZEBLO_MAX_SETS) {
-    result.error = errorMessage(
+  if (setCount > ZEBLO_MAX_SETS)
+    return Outcome<GameImage>::failure(errorMessage(
         formatText("The first line holds %zu sets; a game has at most %d.", setCount, ZEBLO_MAX_SETS),
-        kImportErrorTitle);
-    return result;
-  }
+        kImportErrorTitle));
 
   GameHeader header = freshHeader();
   std::vector<DrawRecord> draws;
@@ -274,14 +259,12 @@ GameTextImportResult importGameText(std::string_view text, std::string_view text
   long previousYear = 0;
   for (size_t i = 0; i < lines.size(); ++i) {
     unsigned line = unsigned(i + 1);
-    DrawLine draw;
+    ImportLine draw;
     std::optional<Message> error = readDrawLine(lines[i], unsigned(setCount), line, previousYear, draw);
     if (!error)
       error = checkNumbers(draw, firstCounts, line);
-    if (error) {
-      result.error = error;
-      return result;
-    }
+    if (error)
+      return Outcome<GameImage>::failure(*error);
     if (firstCounts.empty())
       for (const auto &set : draw.sets)
         firstCounts.push_back(set.size());
@@ -296,11 +279,16 @@ GameTextImportResult importGameText(std::string_view text, std::string_view text
   header.setCount = uint16_t(setCount);
   header.drawCount = uint16_t(draws.size());
 
-  result.image.resize(ZEBLO_GAME_HEADER_SIZE + ZEBLO_DRAW_RECORD_SIZE * draws.size());
-  std::memcpy(result.image.data(), &header, sizeof header);
-  std::memcpy(result.image.data() + ZEBLO_GAME_HEADER_SIZE, draws.data(),
-              ZEBLO_DRAW_RECORD_SIZE * draws.size());
-  return result;
+  // Room for five more draws, as the GameBox keeps for a game it has just built.
+  std::optional<GameImage> image =
+      GameImage::allocate(ZEBLO_GAME_HEADER_SIZE + ZEBLO_DRAW_RECORD_SIZE * (draws.size() + 5));
+  if (!image)
+    return Outcome<GameImage>::failure(importMemoryMessage());
+  std::memcpy(image->data(), &header, sizeof header);
+  std::memcpy(image->data() + ZEBLO_GAME_HEADER_SIZE, draws.data(), ZEBLO_DRAW_RECORD_SIZE * draws.size());
+  return Outcome<GameImage>::success(std::move(*image));
 }
+
+Message importMemoryMessage() { return errorMessage("Cannot allocate memory", "File Import"); }
 
 } // namespace zeblo

@@ -3,27 +3,23 @@
 // weekdays from the numbers it reads.
 #pragma once
 
-#include "shell/core/Message.h"
+#include "gamefile/core/GameImage.h"
+#include "gamefile/core/Outcome.h"
 
-#include <cstdint>
-#include <optional>
 #include <string>
 #include <string_view>
-#include <vector>
 
 namespace zeblo {
-
-struct GameTextImportResult {
-  std::vector<uint8_t> image;   // header and draw records; empty when refused
-  std::optional<Message> error; // why the text was refused
-  bool ok() const { return !error.has_value(); }
-};
 
 // The name a game imported from textPath gets in its header: the last path component with
 // everything after its first "." replaced by "ZEB" (a "." is added when there is none).
 std::string importedGameFileName(std::string_view textPath);
 
-// Builds the game from the bytes of an import text; textPath names the game (see above).
-GameTextImportResult importGameText(std::string_view text, std::string_view textPath);
+// Builds the game from the bytes of an import text; textPath names the game (see above). The
+// image has room for five more draws. A refused text gives the message that says why.
+Outcome<GameImage> importGameText(std::string_view text, std::string_view textPath);
+
+// The message when no memory is left for the text or the game.
+Message importMemoryMessage();
 
 } // namespace zeblo
