@@ -1,0 +1,112 @@
+#include "statistics/core/RankPositions.h"
+
+#include "statistics/core/Rankers.h"
+
+#include <cstring>
+#include <new>
+
+namespace zeblo {
+
+namespace {
+constexpr unsigned kNumbersOffset = 4; // the numbers' place in a 24-byte record
+}
+
+void RankPositions::release() {
+  block_.reset();
+  drawCount_ = 0;
+}
+
+uint8_t RankPositions::at(unsigned which, unsigned record, unsigned p) const {
+  if (!block_ || record >= drawCount_ || p >= ZEBLO_MAX_PICKS)
+    return 0;
+  return block_[which * arrayBytes() + size_t(record) * ZEBLO_DRAW_RECORD_SIZE + kNumbersOffset + p];
+}
+
+struct PositionsBuilder {
+  static bool allocate(RankPositions &positions, unsigned drawCount) {
+    if (positions.block_ && positions.drawCount_ == drawCount)
+      return true;
+    positions.release();
+    const size_t bytes = size_t(drawCount) * 2 * ZEBLO_DRAW_RECORD_SIZE;
+    positions.block_.reset(new (std::nothrow) uint8_t[bytes == 0 ? 1 : bytes]);
+    if (!positions.block_)
+      return false;
+    positions.drawCount_ = drawCount;
+    return true;
+  }
+
+  static void clear(RankPositions &positions) {
+    std::memset(positions.block_.get(), 0, 2 * positions.arrayBytes());
+  }
+
+  static uint8_t *record(RankPositions &positions, unsigned which, unsigned index) {
+    return positions.block_.get() + which * positions.arrayBytes() + size_t(index) * ZEBLO_DRAW_RECORD_SIZE +
+           kNumbersOffset;
+  }
+};
+
+PositionsResult BuildPositions(const GameView &game, const DrawRange &range, RankPositions &positions) {
+  const unsigned drawCount = game.drawCount();
+  if (!PositionsBuilder::allocate(positions, drawCount))
+    return {false,
+            Message{"Memory Allocation Error.", "Hot/Cold Position", MessageIcon::Error, MessageButtons::Ok}};
+  PositionsBuilder::clear(positions);
+  if (range.empty() || range.drawsToUse > range.endDraw)
+    return {};
+
+  const unsigned start = range.startDraw();
+  for (unsigned s = 0; s < game.setCount(); ++s) {
+    const SetRule &set = game.set(s + 1);
+    const SetPositions pos = rankedPositions(game, s);
+    HotTable hotTable;
+    ColdTable coldTable;
+    hotTable.mark();
+    coldTable.mark();
+    for (unsigned i = 0; i < kRankEntries; ++i)
+      hotTable.entries[i] = {uint8_t(set.low + i), 0, 0};
+    for (unsigned i = 0; i < setNumberCount(set); ++i)
+      coldTable.entries[i] = ColdEntry{uint8_t(set.low + i), 0, 0, 0, 0};
+    HotRanker hot(set, hotTable);
+    ColdRanker cold(set, coldTable);
+    for (unsigned j = start; j + 1 <= drawCount; ++j) {
+      // Rankings over startDraw .. j.
+      const DrawRecord &draw = game.draw(j - 1);
+      cold.beginDraw();
+      for (unsigned p = pos.first; p < pos.first + pos.count; ++p) {
+        hot.add(draw.drawnNumbers[p]);
+        cold.add(draw.drawnNumbers[p]);
+      }
+      // The ranks the numbers of draw j + 1 had in them.
+      const DrawRecord &next = game.draw(j);
+      uint8_t *hotRecord = PositionsBuilder::record(positions, 0, j - 1);
+      uint8_t *coldRecord = PositionsBuilder::record(positions, 1, j - 1);
+      for (unsigned p = pos.first; p < pos.first + pos.count; ++p) {
+        hotRecord[p] = uint8_t(hot.rank(next.drawnNumbers[p]));
+        coldRecord[p] = uint8_t(cold.rank(next.drawnNumbers[p]));
+      }
+    }
+  }
+  return {};
+}
+
+void CountRankHits(const GameView &game, const DrawRange &range, unsigned s, const RankPositions &positions,
+                   HotTable &hot, ColdTable &cold) {
+  for (auto &e : hot.entries)
+    e.rankHits = 0;
+  for (auto &e : cold.entries)
+    e.rankHits = 0;
+  if (!positions.allocated() || positions.drawCount() != game.drawCount() || range.empty() ||
+      range.drawsToUse > range.endDraw || range.endDraw > game.drawCount())
+    return;
+  const SetPositions pos = rankedPositions(game, s);
+  for (unsigned j = range.startDraw(); j < range.endDraw; ++j) {
+    for (unsigned p = pos.first; p < pos.first + pos.count; ++p) {
+      if (const unsigned r = positions.hotRank(j - 1, p))
+        ++hot.entries[r - 1].rankHits;
+      if (const unsigned r = positions.coldRank(j - 1, p))
+        ++cold.entries[r - 1].rankHits;
+    }
+  }
+}
+
+} // namespace zeblo
