@@ -167,4 +167,29 @@ bool unsignedOption(const Arguments &args, const std::string &command, const std
   return true;
 }
 
+bool drawRangeOptions(const Arguments &args, const std::string &command, unsigned drawCount, DrawRange &range,
+                      int &exitCode) {
+  if (drawCount == 0) {
+    std::cerr << "zeblo " << command << ": the game holds no draws\n";
+    exitCode = kRefused;
+    return false;
+  }
+  range = defaultDrawRange(drawCount);
+  const unsigned floor = rangeFloor(drawCount);
+  unsigned endDraw = drawCount;
+  if (!unsignedOption(args, command, "--end", floor, drawCount, endDraw, exitCode))
+    return false;
+  range.endDraw = endDraw;
+  range = validateDrawRange(range, RangeControl::EndDraw, drawCount).range;
+  if (args.option("--draws")) {
+    unsigned drawsToUse = 0;
+    if (!unsignedOption(args, command, "--draws", std::min(floor, endDraw), endDraw, drawsToUse, exitCode))
+      return false;
+    range.tracking = std::min(range.tracking, drawsToUse);
+    range.drawsToUse = drawsToUse;
+    range = validateDrawRange(range, RangeControl::DrawsToUse, drawCount).range;
+  }
+  return true;
+}
+
 } // namespace zeblo::cli

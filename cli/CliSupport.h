@@ -4,6 +4,7 @@
 
 #include "gamefile/core/GameImage.h"
 #include "shell/core/Message.h"
+#include "statistics/core/DrawRange.h"
 
 #include <cstdint>
 #include <map>
@@ -66,5 +67,12 @@ std::optional<unsigned> parseUnsigned(const std::string &text);
 // usage error (exitCode set).
 bool unsignedOption(const Arguments &args, const std::string &command, const std::string &name, unsigned low,
                     unsigned high, unsigned &value, int &exitCode);
+
+// The draw range of the statistics: endDraw defaults to drawCount and drawsToUse to
+// min(drawCount, 100), kept within the end draw as the Range Selector keeps it. A value that the
+// Range Selector would correct is a usage error (--draws may go down to 10, as it can once
+// "Tracking" is lowered).
+bool drawRangeOptions(const Arguments &args, const std::string &command, unsigned drawCount, DrawRange &range,
+                      int &exitCode);
 
 } // namespace zeblo::cli

@@ -11,10 +11,8 @@ namespace {
 using zeblo::cli::Command;
 
 const Command *const kCommands[] = {
-    &zeblo::cli::listCommand,
-    &zeblo::cli::checkCommand,
-    &zeblo::cli::exportCommand,
-    &zeblo::cli::importCommand,
+    &zeblo::cli::listCommand,   &zeblo::cli::checkCommand,         &zeblo::cli::exportCommand,
+    &zeblo::cli::importCommand, &zeblo::cli::reportHotColdCommand, &zeblo::cli::reportCombosCommand,
 };
 
 void printUsage(std::ostream &out) {
