@@ -145,6 +145,18 @@ std::optional<GameImage> loadCheckedGame(const std::string &path, int &exitCode)
   return game;
 }
 
+std::optional<TicketImage> loadTickets(const std::string &path, const GameView &game, int &exitCode) {
+  std::vector<uint8_t> bytes;
+  if (!readInput(path, bytes, exitCode))
+    return std::nullopt;
+  TicketOpenResult opened = openTicketFile(path, game);
+  if (!opened.ok) {
+    exitCode = refuse(opened.message);
+    return std::nullopt;
+  }
+  return std::move(opened.image);
+}
+
 std::optional<unsigned> parseUnsigned(const std::string &text) {
   if (text.empty() || text.size() > 9 ||
       !std::all_of(text.begin(), text.end(), [](char c) { return c >= '0' && c <= '9'; }))

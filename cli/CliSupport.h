@@ -5,6 +5,8 @@
 #include "gamefile/core/GameImage.h"
 #include "shell/core/Message.h"
 #include "statistics/core/DrawRange.h"
+#include "statistics/core/ReportName.h"
+#include "textio/core/TicketFile.h"
 
 #include <cstdint>
 #include <map>
@@ -59,6 +61,9 @@ std::optional<GameImage> loadGame(const std::string &path, int &exitCode);
 // A game file opened and then checked as the GameBox does after an open; out-of-range numbers
 // are accepted as a user answering Yes would. Reports failures itself.
 std::optional<GameImage> loadCheckedGame(const std::string &path, int &exitCode);
+
+// A ticket file of the game, opened as the PlayBox opens it. Reports failures itself.
+std::optional<TicketImage> loadTickets(const std::string &path, const GameView &game, int &exitCode);
 
 // A decimal number without sign; nothing for anything else.
 std::optional<unsigned> parseUnsigned(const std::string &text);

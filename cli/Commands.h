@@ -19,5 +19,8 @@ extern const Command exportCommand;
 extern const Command importCommand;
 extern const Command reportHotColdCommand;
 extern const Command reportCombosCommand;
+extern const Command ticketsImportCommand;
+extern const Command ticketsExportCommand;
+extern const Command ticketsCheckCommand;
 
 } // namespace zeblo::cli

@@ -11,8 +11,9 @@ namespace {
 using zeblo::cli::Command;
 
 const Command *const kCommands[] = {
-    &zeblo::cli::listCommand,   &zeblo::cli::checkCommand,         &zeblo::cli::exportCommand,
-    &zeblo::cli::importCommand, &zeblo::cli::reportHotColdCommand, &zeblo::cli::reportCombosCommand,
+    &zeblo::cli::listCommand,          &zeblo::cli::checkCommand,         &zeblo::cli::exportCommand,
+    &zeblo::cli::importCommand,        &zeblo::cli::reportHotColdCommand, &zeblo::cli::reportCombosCommand,
+    &zeblo::cli::ticketsImportCommand, &zeblo::cli::ticketsExportCommand, &zeblo::cli::ticketsCheckCommand,
 };
 
 void printUsage(std::ostream &out) {

@@ -80,7 +80,8 @@ TEST_F(CliGame, CheckAcceptsReportsAndRefuses) {
 TEST(Cli, HelpDescribesEveryCommand) {
   ToolResult help = runZeblo("--help");
   EXPECT_EQ(help.exitCode, 0);
-  for (const char *command : {"list", "check", "export", "import", "report hotcold", "report combos"}) {
+  for (const char *command : {"list", "check", "export", "import", "report hotcold", "report combos",
+                              "tickets import", "tickets export", "tickets check"}) {
     EXPECT_NE(help.out.find(std::string("  ") + command + " "), std::string::npos) << command;
     ToolResult commandHelp = runZeblo(std::string(command) + " --help");
     EXPECT_EQ(commandHelp.exitCode, 0) << command;
