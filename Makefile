@@ -2,7 +2,7 @@
 BUILD      ?= build
 ASAN_BUILD ?= build-asan
 JOBS       ?= $(shell nproc)
-SAMPLE     ?= $(firstword $(wildcard data/samples/*.ZEB))
+SAMPLE     ?= data/samples/\#XNYLOT.ZEB
 CMAKE_ARGS ?=
 
 .PHONY: run test deps configure build asan bench format format-check fuzz clean
