@@ -14,6 +14,7 @@
 
 #include <QContextMenuEvent>
 #include <QCoreApplication>
+#include <QFontDatabase>
 #include <QFontDialog>
 #include <QKeyEvent>
 #include <QLabel>
@@ -31,6 +32,7 @@ constexpr int kHorizontalScrollBarId = 0x8009; // the frame's own horizontal scr
 constexpr int kButtonsHelpPanel = 3082;
 constexpr int kGeneralHelpPanel = 2930;
 constexpr int kMaxLineCharacters = 135;
+constexpr int kLeftMargin = 4; // pixels between the list area's edge and the first column
 constexpr platform::WindowPositionRecord kDefaultFramePosition{0, 300, 553, 100, 20, 0, 0, 0, 0};
 
 platform::ScrollCode toScrollCode(int key) {
@@ -63,6 +65,8 @@ GameBox::GameBox(Program &program) : platform::FrameWindow(1), program_(program)
   if (!program_.resourceModule().isLoaded())
     program_.resourceModule().load(programString(384));
   background_ = renderBitmap(304);
+  // The draw list is a table: its default font is the desktop's fixed-pitch font.
+  client()->setFont(QFontDatabase::systemFont(QFontDatabase::FixedFont));
   client()->setAutoFillBackground(false);
   client()->setFocusPolicy(Qt::StrongFocus);
   client()->installEventFilter(this);
@@ -384,7 +388,7 @@ void GameBox::paintLines(QPainter &painter, const QRect &area) {
     if (y + lineHeight_ > area.bottom() + 1)
       break;
     const char *text = lines.data() + (line - 1) * drawLineSize;
-    int x = area.left();
+    int x = area.left() + kLeftMargin;
     int baseline = y + metrics.ascent();
     for (int column = first - 1; column < kMaxLineCharacters && text[column] != '\0'; ++column) {
       painter.drawText(QPoint(x, baseline), QString(QChar(uchar(text[column]))));
