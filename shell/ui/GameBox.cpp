@@ -4,6 +4,8 @@
 #include "gamefile/core/GameImage.h"
 #include "platform/Control.h"
 #include "platform/MessageBox.h"
+#include "platform/Pause.h"
+#include "platform/Pointers.h"
 #include "platform/ScrollBar.h"
 #include "platform/Text.h"
 #include "shell/core/ProfileSettings.h"
@@ -365,8 +367,10 @@ void GameBox::onPaint(QPainter &painter) {
   }
 
   if (savedNoticePending_) {
+    // Shown after this paint has ended: the notice stays for a second while the window paints.
     savedNoticePending_ = false;
-    showStatusFor(command::AddDraw);
+    QMetaObject::invokeMethod(
+        this, [this] { showStatusFor(command::AddDraw); }, Qt::QueuedConnection);
   }
 }
 
@@ -537,9 +541,6 @@ void GameBox::checkFrameAgainstScreen(bool sized) {
 QString GameBox::statusText() const { return status_field_ ? status_field_->text() : QString(); }
 
 void GameBox::setStatusText(const QString &text) {
-  if (statusHeld_.isValid() && statusHeld_.elapsed() < program_.options().statusHoldMilliseconds)
-    return;
-  statusHeld_.invalidate();
   if (!status_.setText(platform::toLatin1(text)))
     return;
   if (status_field_)
@@ -553,10 +554,12 @@ void GameBox::showStatusFor(int id) {
   std::optional<std::string_view> text = statusTextFor(id);
   if (!text)
     return;
-  statusHeld_.invalidate();
   setStatusText(QString::fromLatin1(text->data(), qsizetype(text->size())));
-  if (isSavedNoticeId(id) && program_.options().statusHoldMilliseconds > 0)
-    statusHeld_.start();
+  if (isSavedNoticeId(id)) {
+    if (status_field_)
+      status_field_->repaint();
+    platform::pause(1000);
+  }
 }
 
 void GameBox::onPointer(int id) {
@@ -567,7 +570,7 @@ void GameBox::onPointer(int id) {
 }
 
 void GameBox::clientMouseMoved() {
-  client()->setCursor(Qt::ArrowCursor);
+  platform::setPointer(client(), platform::arrowPointer());
   setStatusText(QString());
 }
 

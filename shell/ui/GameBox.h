@@ -9,7 +9,6 @@
 #include "shell/core/DrawListScroll.h"
 #include "shell/core/GameBoxCommands.h"
 
-#include <QElapsedTimer>
 #include <QFont>
 #include <QPixmap>
 #include <optional>
@@ -120,7 +119,6 @@ private:
 
   DrawListScroll scroll_;
   StatusField status_;
-  QElapsedTimer statusHeld_;
   int lineHeight_ = 15;
   int charWidth_ = 8;
   QFont font_;

@@ -1,10 +1,14 @@
 #include "shell/ui/HelpSupport.h"
 
 #include "platform/MessageBox.h"
+#include "platform/Window.h"
+#include "shell/ui/ProgramResources.h"
 
 namespace zeblo::ui {
 
 namespace {
+
+constexpr int kUsingHelpPanel = 2920;
 
 void showError(QWidget *owner, const char *text, const char *title) {
   platform::showMessage(owner, text, title, MessageIcon::Error, MessageButtons::Ok);
@@ -12,7 +16,16 @@ void showError(QWidget *owner, const char *text, const char *title) {
 
 } // namespace
 
-HelpInstance *HelpSupport::create(QWidget *frame, QWidget *owner) {
+platform::HelpTable programHelpTable() {
+  HelpTables tables = loadHelpTables();
+  platform::HelpTable table;
+  for (const HelpTableEntry &entry : tables.table)
+    table.frames[entry.frameId] = {entry.subtable, entry.extendedPanel};
+  table.subtables = tables.items;
+  return table;
+}
+
+platform::HelpInstance *HelpSupport::create(platform::Window *frame, QWidget *owner) {
   active_ = false;
   std::optional<QString> title = loadProgramString(12);
   std::optional<QString> library = title ? loadProgramString(9) : std::nullopt;
@@ -22,14 +35,16 @@ HelpInstance *HelpSupport::create(QWidget *frame, QWidget *owner) {
       errorAlarm();
     return nullptr;
   }
-  QString path = libraryFolder.isEmpty() ? *library : libraryFolder + u'/' + *library;
-  std::unique_ptr<HelpInstance> created =
-      factory ? factory(path, title->left(20), loadHelpTables()) : nullptr;
-  if (!created) {
+  platform::HelpParameters parameters;
+  parameters.libraryPath = libraryFolder.isEmpty() ? *library : libraryFolder + u'/' + library->left(20);
+  parameters.title = title->left(20);
+  parameters.table = programHelpTable();
+  parameters.usingHelpPanel = kUsingHelpPanel;
+  instance_ = platform::HelpInstance::create(parameters);
+  if (!instance_) {
     showError(owner, "Cannot create help instance.", "Init Help");
     return nullptr;
   }
-  instance_ = std::move(created);
   if (!instance_->associate(frame)) {
     showError(owner, "Cannot associate help instance.", "Init Help");
     if (errorAlarm)
@@ -52,7 +67,7 @@ void HelpSupport::displayPanel(int panel, QWidget *owner) {
     showError(owner, "Cannot display help panel.", "DisplayHelpPanel");
 }
 
-void HelpSupport::request(bool (HelpInstance::*call)(), const char *title, QWidget *owner) {
+void HelpSupport::request(bool (platform::HelpInstance::*call)(), const char *title, QWidget *owner) {
   if (!active_ || !instance_)
     return;
   if (!(instance_.get()->*call)()) {
@@ -62,13 +77,17 @@ void HelpSupport::request(bool (HelpInstance::*call)(), const char *title, QWidg
   }
 }
 
-void HelpSupport::helpIndex(QWidget *owner) { request(&HelpInstance::showIndex, "HelpIndex", owner); }
-void HelpSupport::keysHelp(QWidget *owner) { request(&HelpInstance::showKeysHelp, "HelpKeys", owner); }
+void HelpSupport::helpIndex(QWidget *owner) {
+  request(&platform::HelpInstance::showIndex, "HelpIndex", owner);
+}
+void HelpSupport::keysHelp(QWidget *owner) {
+  request(&platform::HelpInstance::showKeysHelp, "HelpKeys", owner);
+}
 void HelpSupport::generalHelp(QWidget *owner) {
-  request(&HelpInstance::showGeneralHelp, "HelpGeneral", owner);
+  request(&platform::HelpInstance::showGeneralHelp, "HelpGeneral", owner);
 }
 void HelpSupport::usingHelp(QWidget *owner) {
-  request(&HelpInstance::showHelpForHelp, "HelpUsingHelp", owner);
+  request(&platform::HelpInstance::showUsingHelp, "HelpUsingHelp", owner);
 }
 
 } // namespace zeblo::ui

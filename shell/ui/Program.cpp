@@ -1,7 +1,9 @@
 #include "shell/ui/Program.h"
 
+#include "platform/Beep.h"
 #include "platform/FontDescription.h"
 #include "platform/MessageBox.h"
+#include "platform/Pointers.h"
 #include "platform/ProfileLocation.h"
 #include "platform/Text.h"
 #include "shell/core/CommandLine.h"
@@ -24,12 +26,7 @@ Program::~Program() {
     shutdown();
 }
 
-void Program::beep(int frequency, int milliseconds) {
-  if (options_.beep)
-    options_.beep(frequency, milliseconds);
-  else
-    QApplication::beep();
-}
+void Program::beep(int frequency, int milliseconds) { platform::beep(frequency, milliseconds); }
 
 std::optional<int> Program::start(const std::vector<std::string> &arguments) {
   // 1-3: no game, the paths derived from the program's location.
@@ -49,7 +46,7 @@ std::optional<int> Program::start(const std::vector<std::string> &arguments) {
                               QStringLiteral("There is no screen to show the GameBox on."));
     return 1;
   }
-  screenSize_ = options_.screenSize.isValid() ? options_.screenSize : screen->size();
+  screenSize_ = options_.screenSize.isValid() ? options_.screenSize : platform::screenSize();
 
   // 6-8: the GameBox, hidden until its position is known.
   gameBox_ = std::make_unique<GameBox>(*this);
@@ -170,10 +167,8 @@ void Program::destroyModelessDialogs() {
 }
 
 void reportWindowSystemFailure(Program *program, QWidget *frame, QWidget *client, const QString &errorText) {
-  if (program)
-    program->beep(1000, 200);
-  else
-    QApplication::beep();
+  (void)program;
+  platform::beep(1000, 200);
   if (!errorText.isEmpty() && frame && client)
     platform::showMessage(frame, platform::toLatin1(errorText), "Error Msg", MessageIcon::Error,
                           MessageButtons::Cancel);

@@ -50,11 +50,9 @@ struct ProgramHooks {
 
 // Settings that tests and main() may change before start().
 struct ProgramOptions {
-  std::string programPath;           // the program's own path; its folder gives programDirectory
-  QSize screenSize;                  // the desktop size; the primary screen's when not valid
-  int statusHoldMilliseconds = 1000; // how long "Game File Saved" stays in the status field
-  QString helpLibraryPath;           // where PMZEBLO.HLP is; next to the program when empty
-  std::function<void(int frequency, int milliseconds)> beep; // the platform's beep when not set
+  std::string programPath; // the program's own path; its folder gives programDirectory
+  QSize screenSize;        // the desktop size; the primary screen's when not valid
+  QString helpLibraryPath; // where PMZEBLO.HLP is; next to the program when empty
 };
 
 inline constexpr int kModelessDialogSlots = 10;
