@@ -77,6 +77,9 @@ bool openGame(Program &program, QWidget *frame, QWidget *owner) {
     return false;
   }
   game.gameImage = std::move(*opened.value);
+  // The opened file is the current game file: later edits are written to it, and the next
+  // open dialog starts in its folder.
+  game.currentGamePath = game.fileDialogPath;
   updateTitle(program, frame, programString(72));
   game.noFileYet = false;
   game.cageCount = game.gameImage.cageCount();
