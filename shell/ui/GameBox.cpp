@@ -577,6 +577,10 @@ void GameBox::clientMouseMoved() {
 bool GameBox::eventFilter(QObject *watched, QEvent *event) {
   if (watched == client()) {
     switch (event->type()) {
+    case QEvent::Resize:
+      // The client follows the frame after the frame's own size message.
+      layoutChildren();
+      break;
     case QEvent::MouseMove:
       clientMouseMoved();
       break;

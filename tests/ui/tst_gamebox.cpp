@@ -51,6 +51,7 @@ private slots:
   void statusTextsAndPointerAlternation();
   void savedNoticeStaysForASecond();
   void buttonsHelpAndKeysHelpPanels();
+  void chosenFontIsStoredAndUsedAtTheNextStart();
 };
 
 void GameBoxTest::commandLineNamesTheGameFile_data() {
@@ -387,6 +388,25 @@ void GameBoxTest::buttonsHelpAndKeysHelpPanels() {
   QCOMPARE(program.help().instance()->shownPanel(), 2940);
   fixture.box().onCommand(command::GeneralHelp);
   QCOMPARE(program.help().instance()->shownPanel(), 2100);
+}
+
+void GameBoxTest::chosenFontIsStoredAndUsedAtTheNextStart() {
+  test::ProgramFixture fixture;
+  test::writeFile(fixture.path("G.ZEB"), test::gameBytes(30));
+  QVERIFY(!fixture.start({fixture.path("G.ZEB").toStdString()}).has_value());
+  QFont font(QStringLiteral("Liberation Serif"));
+  font.setPixelSize(30);
+  fixture.box().fontDropped(font);
+  int lineHeight = fixture.box().lineHeight();
+  QVERIFY(lineHeight > 20);
+  std::optional<QByteArray> stored =
+      fixture.program->profile()->query(platform::kWindowPositionApplication, "FONT");
+  QVERIFY(stored.has_value());
+  QCOMPARE(stored->size(), 56);
+  fixture.program->shutdown();
+
+  QVERIFY(!fixture.start().has_value());
+  QCOMPARE(fixture.box().lineHeight(), lineHeight);
 }
 
 QTEST_MAIN(GameBoxTest)
