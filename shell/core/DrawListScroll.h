@@ -48,9 +48,9 @@ struct FrameRect {
   int x = 0, y = 0, width = 0, height = 0;
 };
 struct FitInput {
-  FrameRect frame;         // the frame now
-  FrameRect previous;      // the frame's last recorded position
-  int clientHeight = 0;    // the client height now
+  FrameRect frame;          // the frame now
+  FrameRect previous;       // the frame's last recorded position
+  int clientHeight = 0;     // the client height now
   int frameExtraHeight = 0; // frame height minus client height (title, menu, borders, scroll bar)
   int lineCount = 0;
   int lineHeight = 15;
