@@ -255,11 +255,33 @@ bool registerDataFileTypes(const QString &gameIcon, const QString &ticketIcon) {
   return true;
 }
 
-QString registeredTypeOf(const QString &path) {
+namespace {
+
+// Whether the file holds the signature at the given offset, as the registered magic rules say.
+bool hasSignatureAt(const QString &path, qint64 offset) {
+  QFile file(path);
+  if (!file.open(QIODevice::ReadOnly) || !file.seek(offset))
+    return false;
+  return file.read(11) == QByteArrayLiteral("qozvexruTNB");
+}
+
+QString typeOf(const QString &path) {
   QString suffix = QFileInfo(path).suffix().toUpper();
-  QString type = suffix == QLatin1String("ZEB")   ? kGameType
-                 : suffix == QLatin1String("PLA") ? kTicketType
-                                                  : QString();
+  if (suffix == QLatin1String("ZEB"))
+    return kGameType;
+  if (suffix == QLatin1String("PLA"))
+    return kTicketType;
+  if (hasSignatureAt(path, 141))
+    return kGameType;
+  if (hasSignatureAt(path, 549))
+    return kTicketType;
+  return QString();
+}
+
+} // namespace
+
+QString registeredTypeOf(const QString &path) {
+  QString type = typeOf(path);
   if (type.isEmpty() || !QFileInfo::exists(mimePackage()))
     return QString();
   QDir icons(iconFolder());

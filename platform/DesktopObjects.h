@@ -52,7 +52,8 @@ bool destroyObject(const DesktopObject &object);
 // (*.PLA, *.pla, signature at offset 549) with copies of the given icons in the user's icon
 // theme, and asks the desktop to refresh its MIME database when the tool is there.
 bool registerDataFileTypes(const QString &gameIcon, const QString &ticketIcon);
-// The registered MIME type of a data file by its name ("" when not ours or not registered).
+// The registered MIME type of a data file by its name or signature ("" when not ours or not
+// registered).
 QString registeredTypeOf(const QString &path);
 
 } // namespace zeblo::platform

@@ -4,7 +4,8 @@
 #include "resources/engine/ZebloResources.h"
 
 // button_402_open.svg
-ZEBLO_RESOURCE(ZEBLO_RT_POINTER, 402, R"svg(<svg xmlns="http://www.w3.org/2000/svg" width="42" height="42" viewBox="0 0 42 42">
+ZEBLO_RESOURCE(ZEBLO_RT_POINTER, 402,
+               R"svg(<svg xmlns="http://www.w3.org/2000/svg" width="42" height="42" viewBox="0 0 42 42">
 <defs><linearGradient id="t" x1="0" y1="0" x2="0" y2="1"><stop offset="0" stop-color="#4a7fc8"/><stop offset="1" stop-color="#1d3d70"/></linearGradient>
 <radialGradient id="b" cx="0.35" cy="0.3" r="0.75"><stop offset="0" stop-color="#fff6c8"/><stop offset="0.55" stop-color="#ffcc33"/><stop offset="1" stop-color="#c98a00"/></radialGradient></defs>
 <rect x="1.5" y="1.5" width="39" height="39" rx="7" fill="url(#t)" stroke="#122a50" stroke-width="1"/>
@@ -13,7 +14,8 @@ ZEBLO_RESOURCE(ZEBLO_RT_POINTER, 402, R"svg(<svg xmlns="http://www.w3.org/2000/s
 </svg>)svg");
 
 // button_404_new.svg
-ZEBLO_RESOURCE(ZEBLO_RT_POINTER, 404, R"svg(<svg xmlns="http://www.w3.org/2000/svg" width="42" height="42" viewBox="0 0 42 42">
+ZEBLO_RESOURCE(ZEBLO_RT_POINTER, 404,
+               R"svg(<svg xmlns="http://www.w3.org/2000/svg" width="42" height="42" viewBox="0 0 42 42">
 <defs><linearGradient id="t" x1="0" y1="0" x2="0" y2="1"><stop offset="0" stop-color="#4a7fc8"/><stop offset="1" stop-color="#1d3d70"/></linearGradient>
 <radialGradient id="b" cx="0.35" cy="0.3" r="0.75"><stop offset="0" stop-color="#fff6c8"/><stop offset="0.55" stop-color="#ffcc33"/><stop offset="1" stop-color="#c98a00"/></radialGradient></defs>
 <rect x="1.5" y="1.5" width="39" height="39" rx="7" fill="url(#t)" stroke="#122a50" stroke-width="1"/>
@@ -22,7 +24,8 @@ ZEBLO_RESOURCE(ZEBLO_RT_POINTER, 404, R"svg(<svg xmlns="http://www.w3.org/2000/s
 </svg>)svg");
 
 // button_406_add.svg
-ZEBLO_RESOURCE(ZEBLO_RT_POINTER, 406, R"svg(<svg xmlns="http://www.w3.org/2000/svg" width="42" height="42" viewBox="0 0 42 42">
+ZEBLO_RESOURCE(ZEBLO_RT_POINTER, 406,
+               R"svg(<svg xmlns="http://www.w3.org/2000/svg" width="42" height="42" viewBox="0 0 42 42">
 <defs><linearGradient id="t" x1="0" y1="0" x2="0" y2="1"><stop offset="0" stop-color="#4a7fc8"/><stop offset="1" stop-color="#1d3d70"/></linearGradient>
 <radialGradient id="b" cx="0.35" cy="0.3" r="0.75"><stop offset="0" stop-color="#fff6c8"/><stop offset="0.55" stop-color="#ffcc33"/><stop offset="1" stop-color="#c98a00"/></radialGradient></defs>
 <rect x="1.5" y="1.5" width="39" height="39" rx="7" fill="url(#t)" stroke="#122a50" stroke-width="1"/>
@@ -31,7 +34,8 @@ ZEBLO_RESOURCE(ZEBLO_RT_POINTER, 406, R"svg(<svg xmlns="http://www.w3.org/2000/s
 </svg>)svg");
 
 // button_408_import.svg
-ZEBLO_RESOURCE(ZEBLO_RT_POINTER, 408, R"svg(<svg xmlns="http://www.w3.org/2000/svg" width="42" height="42" viewBox="0 0 42 42">
+ZEBLO_RESOURCE(ZEBLO_RT_POINTER, 408,
+               R"svg(<svg xmlns="http://www.w3.org/2000/svg" width="42" height="42" viewBox="0 0 42 42">
 <defs><linearGradient id="t" x1="0" y1="0" x2="0" y2="1"><stop offset="0" stop-color="#4a7fc8"/><stop offset="1" stop-color="#1d3d70"/></linearGradient>
 <radialGradient id="b" cx="0.35" cy="0.3" r="0.75"><stop offset="0" stop-color="#fff6c8"/><stop offset="0.55" stop-color="#ffcc33"/><stop offset="1" stop-color="#c98a00"/></radialGradient></defs>
 <rect x="1.5" y="1.5" width="39" height="39" rx="7" fill="url(#t)" stroke="#122a50" stroke-width="1"/>
@@ -40,7 +44,8 @@ ZEBLO_RESOURCE(ZEBLO_RT_POINTER, 408, R"svg(<svg xmlns="http://www.w3.org/2000/s
 </svg>)svg");
 
 // button_410_export.svg
-ZEBLO_RESOURCE(ZEBLO_RT_POINTER, 410, R"svg(<svg xmlns="http://www.w3.org/2000/svg" width="42" height="42" viewBox="0 0 42 42">
+ZEBLO_RESOURCE(ZEBLO_RT_POINTER, 410,
+               R"svg(<svg xmlns="http://www.w3.org/2000/svg" width="42" height="42" viewBox="0 0 42 42">
 <defs><linearGradient id="t" x1="0" y1="0" x2="0" y2="1"><stop offset="0" stop-color="#4a7fc8"/><stop offset="1" stop-color="#1d3d70"/></linearGradient>
 <radialGradient id="b" cx="0.35" cy="0.3" r="0.75"><stop offset="0" stop-color="#fff6c8"/><stop offset="0.55" stop-color="#ffcc33"/><stop offset="1" stop-color="#c98a00"/></radialGradient></defs>
 <rect x="1.5" y="1.5" width="39" height="39" rx="7" fill="url(#t)" stroke="#122a50" stroke-width="1"/>
@@ -49,7 +54,8 @@ ZEBLO_RESOURCE(ZEBLO_RT_POINTER, 410, R"svg(<svg xmlns="http://www.w3.org/2000/s
 </svg>)svg");
 
 // button_412_totals.svg
-ZEBLO_RESOURCE(ZEBLO_RT_POINTER, 412, R"svg(<svg xmlns="http://www.w3.org/2000/svg" width="42" height="42" viewBox="0 0 42 42">
+ZEBLO_RESOURCE(ZEBLO_RT_POINTER, 412,
+               R"svg(<svg xmlns="http://www.w3.org/2000/svg" width="42" height="42" viewBox="0 0 42 42">
 <defs><linearGradient id="t" x1="0" y1="0" x2="0" y2="1"><stop offset="0" stop-color="#4a7fc8"/><stop offset="1" stop-color="#1d3d70"/></linearGradient>
 <radialGradient id="b" cx="0.35" cy="0.3" r="0.75"><stop offset="0" stop-color="#fff6c8"/><stop offset="0.55" stop-color="#ffcc33"/><stop offset="1" stop-color="#c98a00"/></radialGradient></defs>
 <rect x="1.5" y="1.5" width="39" height="39" rx="7" fill="url(#t)" stroke="#122a50" stroke-width="1"/>
@@ -58,7 +64,8 @@ ZEBLO_RESOURCE(ZEBLO_RT_POINTER, 412, R"svg(<svg xmlns="http://www.w3.org/2000/s
 </svg>)svg");
 
 // button_414_general.svg
-ZEBLO_RESOURCE(ZEBLO_RT_POINTER, 414, R"svg(<svg xmlns="http://www.w3.org/2000/svg" width="42" height="42" viewBox="0 0 42 42">
+ZEBLO_RESOURCE(ZEBLO_RT_POINTER, 414,
+               R"svg(<svg xmlns="http://www.w3.org/2000/svg" width="42" height="42" viewBox="0 0 42 42">
 <defs><linearGradient id="t" x1="0" y1="0" x2="0" y2="1"><stop offset="0" stop-color="#4a7fc8"/><stop offset="1" stop-color="#1d3d70"/></linearGradient>
 <radialGradient id="b" cx="0.35" cy="0.3" r="0.75"><stop offset="0" stop-color="#fff6c8"/><stop offset="0.55" stop-color="#ffcc33"/><stop offset="1" stop-color="#c98a00"/></radialGradient></defs>
 <rect x="1.5" y="1.5" width="39" height="39" rx="7" fill="url(#t)" stroke="#122a50" stroke-width="1"/>
@@ -67,7 +74,8 @@ ZEBLO_RESOURCE(ZEBLO_RT_POINTER, 414, R"svg(<svg xmlns="http://www.w3.org/2000/s
 </svg>)svg");
 
 // button_416_playbox.svg
-ZEBLO_RESOURCE(ZEBLO_RT_POINTER, 416, R"svg(<svg xmlns="http://www.w3.org/2000/svg" width="42" height="42" viewBox="0 0 42 42">
+ZEBLO_RESOURCE(ZEBLO_RT_POINTER, 416,
+               R"svg(<svg xmlns="http://www.w3.org/2000/svg" width="42" height="42" viewBox="0 0 42 42">
 <defs><linearGradient id="t" x1="0" y1="0" x2="0" y2="1"><stop offset="0" stop-color="#4a7fc8"/><stop offset="1" stop-color="#1d3d70"/></linearGradient>
 <radialGradient id="b" cx="0.35" cy="0.3" r="0.75"><stop offset="0" stop-color="#fff6c8"/><stop offset="0.55" stop-color="#ffcc33"/><stop offset="1" stop-color="#c98a00"/></radialGradient></defs>
 <rect x="1.5" y="1.5" width="39" height="39" rx="7" fill="url(#t)" stroke="#122a50" stroke-width="1"/>
@@ -76,7 +84,8 @@ ZEBLO_RESOURCE(ZEBLO_RT_POINTER, 416, R"svg(<svg xmlns="http://www.w3.org/2000/s
 </svg>)svg");
 
 // button_418_select.svg
-ZEBLO_RESOURCE(ZEBLO_RT_POINTER, 418, R"svg(<svg xmlns="http://www.w3.org/2000/svg" width="42" height="42" viewBox="0 0 42 42">
+ZEBLO_RESOURCE(ZEBLO_RT_POINTER, 418,
+               R"svg(<svg xmlns="http://www.w3.org/2000/svg" width="42" height="42" viewBox="0 0 42 42">
 <defs><linearGradient id="t" x1="0" y1="0" x2="0" y2="1"><stop offset="0" stop-color="#4a7fc8"/><stop offset="1" stop-color="#1d3d70"/></linearGradient>
 <radialGradient id="b" cx="0.35" cy="0.3" r="0.75"><stop offset="0" stop-color="#fff6c8"/><stop offset="0.55" stop-color="#ffcc33"/><stop offset="1" stop-color="#c98a00"/></radialGradient></defs>
 <rect x="1.5" y="1.5" width="39" height="39" rx="7" fill="url(#t)" stroke="#122a50" stroke-width="1"/>
@@ -85,7 +94,8 @@ ZEBLO_RESOURCE(ZEBLO_RT_POINTER, 418, R"svg(<svg xmlns="http://www.w3.org/2000/s
 </svg>)svg");
 
 // button_420_calculate.svg
-ZEBLO_RESOURCE(ZEBLO_RT_POINTER, 420, R"svg(<svg xmlns="http://www.w3.org/2000/svg" width="42" height="42" viewBox="0 0 42 42">
+ZEBLO_RESOURCE(ZEBLO_RT_POINTER, 420,
+               R"svg(<svg xmlns="http://www.w3.org/2000/svg" width="42" height="42" viewBox="0 0 42 42">
 <defs><linearGradient id="t" x1="0" y1="0" x2="0" y2="1"><stop offset="0" stop-color="#4a7fc8"/><stop offset="1" stop-color="#1d3d70"/></linearGradient>
 <radialGradient id="b" cx="0.35" cy="0.3" r="0.75"><stop offset="0" stop-color="#fff6c8"/><stop offset="0.55" stop-color="#ffcc33"/><stop offset="1" stop-color="#c98a00"/></radialGradient></defs>
 <rect x="1.5" y="1.5" width="39" height="39" rx="7" fill="url(#t)" stroke="#122a50" stroke-width="1"/>
@@ -94,7 +104,8 @@ ZEBLO_RESOURCE(ZEBLO_RT_POINTER, 420, R"svg(<svg xmlns="http://www.w3.org/2000/s
 </svg>)svg");
 
 // button_424_view.svg
-ZEBLO_RESOURCE(ZEBLO_RT_POINTER, 424, R"svg(<svg xmlns="http://www.w3.org/2000/svg" width="42" height="42" viewBox="0 0 42 42">
+ZEBLO_RESOURCE(ZEBLO_RT_POINTER, 424,
+               R"svg(<svg xmlns="http://www.w3.org/2000/svg" width="42" height="42" viewBox="0 0 42 42">
 <defs><linearGradient id="t" x1="0" y1="0" x2="0" y2="1"><stop offset="0" stop-color="#4a7fc8"/><stop offset="1" stop-color="#1d3d70"/></linearGradient>
 <radialGradient id="b" cx="0.35" cy="0.3" r="0.75"><stop offset="0" stop-color="#fff6c8"/><stop offset="0.55" stop-color="#ffcc33"/><stop offset="1" stop-color="#c98a00"/></radialGradient></defs>
 <rect x="1.5" y="1.5" width="39" height="39" rx="7" fill="url(#t)" stroke="#122a50" stroke-width="1"/>
@@ -103,7 +114,8 @@ ZEBLO_RESOURCE(ZEBLO_RT_POINTER, 424, R"svg(<svg xmlns="http://www.w3.org/2000/s
 </svg>)svg");
 
 // button_426_exit.svg
-ZEBLO_RESOURCE(ZEBLO_RT_POINTER, 426, R"svg(<svg xmlns="http://www.w3.org/2000/svg" width="42" height="42" viewBox="0 0 42 42">
+ZEBLO_RESOURCE(ZEBLO_RT_POINTER, 426,
+               R"svg(<svg xmlns="http://www.w3.org/2000/svg" width="42" height="42" viewBox="0 0 42 42">
 <defs><linearGradient id="t" x1="0" y1="0" x2="0" y2="1"><stop offset="0" stop-color="#4a7fc8"/><stop offset="1" stop-color="#1d3d70"/></linearGradient>
 <radialGradient id="b" cx="0.35" cy="0.3" r="0.75"><stop offset="0" stop-color="#fff6c8"/><stop offset="0.55" stop-color="#ffcc33"/><stop offset="1" stop-color="#c98a00"/></radialGradient></defs>
 <rect x="1.5" y="1.5" width="39" height="39" rx="7" fill="url(#t)" stroke="#122a50" stroke-width="1"/>
@@ -112,7 +124,8 @@ ZEBLO_RESOURCE(ZEBLO_RT_POINTER, 426, R"svg(<svg xmlns="http://www.w3.org/2000/s
 </svg>)svg");
 
 // button_428_help.svg
-ZEBLO_RESOURCE(ZEBLO_RT_POINTER, 428, R"svg(<svg xmlns="http://www.w3.org/2000/svg" width="42" height="42" viewBox="0 0 42 42">
+ZEBLO_RESOURCE(ZEBLO_RT_POINTER, 428,
+               R"svg(<svg xmlns="http://www.w3.org/2000/svg" width="42" height="42" viewBox="0 0 42 42">
 <defs><linearGradient id="t" x1="0" y1="0" x2="0" y2="1"><stop offset="0" stop-color="#4a7fc8"/><stop offset="1" stop-color="#1d3d70"/></linearGradient>
 <radialGradient id="b" cx="0.35" cy="0.3" r="0.75"><stop offset="0" stop-color="#fff6c8"/><stop offset="0.55" stop-color="#ffcc33"/><stop offset="1" stop-color="#c98a00"/></radialGradient></defs>
 <rect x="1.5" y="1.5" width="39" height="39" rx="7" fill="url(#t)" stroke="#122a50" stroke-width="1"/>
@@ -121,7 +134,8 @@ ZEBLO_RESOURCE(ZEBLO_RT_POINTER, 428, R"svg(<svg xmlns="http://www.w3.org/2000/s
 </svg>)svg");
 
 // pointer_392_ball.svg
-ZEBLO_RESOURCE(ZEBLO_RT_POINTER, 392, R"svg(<svg xmlns="http://www.w3.org/2000/svg" width="32" height="32" viewBox="0 0 32 32">
+ZEBLO_RESOURCE(ZEBLO_RT_POINTER, 392,
+               R"svg(<svg xmlns="http://www.w3.org/2000/svg" width="32" height="32" viewBox="0 0 32 32">
 <defs><radialGradient id="b" cx="0.35" cy="0.3" r="0.75"><stop offset="0" stop-color="#fff6c8"/><stop offset="0.55" stop-color="#ffcc33"/><stop offset="1" stop-color="#c98a00"/></radialGradient></defs>
 <circle cx="16" cy="16" r="9" fill="url(#b)" stroke="#3a2600" stroke-width="1.2"/>
 <path d="M16 1.5 v5 M16 25.5 v5 M1.5 16 h5 M25.5 16 h5" stroke="#1d3d70" stroke-width="2" stroke-linecap="round"/>
@@ -129,7 +143,8 @@ ZEBLO_RESOURCE(ZEBLO_RT_POINTER, 392, R"svg(<svg xmlns="http://www.w3.org/2000/s
 </svg>)svg");
 
 // pointer_393_ball.svg
-ZEBLO_RESOURCE(ZEBLO_RT_POINTER, 393, R"svg(<svg xmlns="http://www.w3.org/2000/svg" width="32" height="32" viewBox="0 0 32 32">
+ZEBLO_RESOURCE(ZEBLO_RT_POINTER, 393,
+               R"svg(<svg xmlns="http://www.w3.org/2000/svg" width="32" height="32" viewBox="0 0 32 32">
 <defs><radialGradient id="b" cx="0.35" cy="0.3" r="0.75"><stop offset="0" stop-color="#dbe8ff"/><stop offset="0.55" stop-color="#4a7fc8"/><stop offset="1" stop-color="#1d3d70"/></radialGradient></defs>
 <circle cx="16" cy="16" r="9" fill="url(#b)" stroke="#122a50" stroke-width="1.2"/>
 <path d="M5.4 5.4 l3.5 3.5 M26.6 26.6 l-3.5 -3.5 M5.4 26.6 l3.5 -3.5 M26.6 5.4 l-3.5 3.5" stroke="#c98a00" stroke-width="2" stroke-linecap="round"/>

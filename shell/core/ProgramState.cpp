@@ -7,8 +7,8 @@ StartupPaths StartupPaths::derive(const std::string &programPath,
   StartupPaths paths;
   size_t slash = programPath.find_last_of('/');
   paths.programDirectory = slash == std::string::npos ? std::string("./") : programPath.substr(0, slash + 1);
-  paths.gameIconPath = paths.programDirectory + "GAME.ICO";
-  paths.ticketIconPath = paths.programDirectory + "PLAY.ICO";
+  paths.gameIconPath = paths.programDirectory + "zeblo-game.svg";
+  paths.ticketIconPath = paths.programDirectory + "zeblo-tickets.svg";
   paths.gameIconSetup = "ICONFILE=" + paths.gameIconPath;
   paths.ticketIconSetup = "ICONFILE=" + paths.ticketIconPath;
   if (folderExists && folderExists(paths.programDirectory + "PLAY"))

@@ -3,6 +3,7 @@
 #include "support/GameBoxFixture.h"
 
 #include "gamefile/core/GameFileNames.h"
+#include "platform/DesktopObjects.h"
 #include "platform/FileDialog.h"
 #include "platform/MessageBox.h"
 
@@ -46,6 +47,7 @@ private slots:
   void saveAsNamesTheGameFile_data();
   void saveAsNamesTheGameFile();
   void overwriteQuestionIsAboutTheFinalPath();
+  void savedFileWithoutTheIconIsReported();
   void cancelAtTheOverwriteQuestionWritesNothing();
 };
 
@@ -164,13 +166,13 @@ void GameFileCommandsTest::saveAsNamesTheGameFile() {
   QVERIFY(!fixture.start({game.toStdString()}).has_value());
 
   FileDialogScript dialogs{fixture.path("dot.folder/" + chosen)};
-  MessageBoxScript boxes{MessageAnswer::Ok}; // the desktop cannot show the game icon here
+  MessageBoxScript boxes; // the saved file gets its icon: no box
   fixture.box().onCommand(command::SaveAs);
   QCOMPARE(dialogs.requests()[0].initialPath, fixture.path("dot.folder/*.ZEB"));
   QCOMPARE(dialogs.requests()[0].title, QString("SaveAs"));
   QCOMPARE(dialogs.requests()[0].okText, QString("Save"));
-  QCOMPARE(boxes.messages().size(), 1);
-  QCOMPARE(boxes.messages()[0].title, std::string("Cannot Create Object"));
+  QCOMPARE(boxes.messages().size(), 0);
+  QVERIFY(!platform::registeredTypeOf(fixture.path("dot.folder/" + written)).isEmpty());
 
   QString target = fixture.path("dot.folder/" + written);
   QByteArray bytes = readAll(target);
@@ -191,8 +193,9 @@ void GameFileCommandsTest::overwriteQuestionIsAboutTheFinalPath() {
 
   // "old" becomes "OLD.", which exists: No returns to the dialog, then "new" is written.
   FileDialogScript dialogs{fixture.path("old"), fixture.path("new")};
-  MessageBoxScript boxes{MessageAnswer::No, MessageAnswer::Ok};
+  MessageBoxScript boxes{MessageAnswer::No};
   fixture.box().onCommand(command::SaveAs);
+  QCOMPARE(boxes.messages().size(), 1);
   QCOMPARE(boxes.messages()[0].text, std::string("        Overwrite File?"));
   QCOMPARE(boxes.messages()[0].title, std::string("File Already Exists!"));
   QCOMPARE(boxes.messages()[0].buttons, MessageButtons::YesNoCancel);
@@ -204,9 +207,26 @@ void GameFileCommandsTest::overwriteQuestionIsAboutTheFinalPath() {
 
   // Yes replaces the file.
   FileDialogScript again{fixture.path("old")};
-  MessageBoxScript yes{MessageAnswer::Yes, MessageAnswer::Ok};
+  MessageBoxScript yes{MessageAnswer::Yes};
   fixture.box().onCommand(command::SaveAs);
   QCOMPARE(readAll(fixture.path("OLD.")).size(), 160 + 12 * 24);
+}
+
+void GameFileCommandsTest::savedFileWithoutTheIconIsReported() {
+  // A program folder without the game file icon cannot give the saved file its icon.
+  test::ProgramFixture fixture;
+  fixture.programPath = fixture.path("pmzeblo").toStdString();
+  QString game = test::writeFile(fixture.path("G.ZEB"), test::gameBytes(12));
+  QVERIFY(!fixture.start({game.toStdString()}).has_value());
+
+  FileDialogScript dialogs{fixture.path("saved.zeb")};
+  MessageBoxScript boxes{MessageAnswer::Ok};
+  fixture.box().onCommand(command::SaveAs);
+  QCOMPARE(boxes.messages().size(), 1);
+  QCOMPARE(boxes.messages()[0].text, "Object Name = " + fixture.path("SAVED.zeb").toStdString());
+  QCOMPARE(boxes.messages()[0].title, std::string("Cannot Create Object"));
+  QCOMPARE(boxes.messages()[0].icon, MessageIcon::Information);
+  QCOMPARE(readAll(fixture.path("SAVED.zeb")).size(), 160 + 12 * 24);
 }
 
 void GameFileCommandsTest::cancelAtTheOverwriteQuestionWritesNothing() {

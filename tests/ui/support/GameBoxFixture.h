@@ -56,7 +56,8 @@ public:
 
   ui::Program &make() {
     ui::ProgramOptions options;
-    options.programPath = ZEBLO_BIN_DIR "/pmzeblo";
+    options.programPath = programPath;
+    options.helpLibraryPath = ZEBLO_BIN_DIR;
     options.screenSize = QSize(1024, 768);
     program = std::make_unique<ui::Program>(options);
     return *program;
@@ -73,6 +74,7 @@ public:
   ui::GameBox &box() { return *program->gameBox(); }
 
   QTemporaryDir folder;
+  std::string programPath = ZEBLO_BIN_DIR "/pmzeblo";
   platform::BeepRecorder beeps;
   platform::PauseRecorder pauses;
   std::unique_ptr<ui::Program> program;
