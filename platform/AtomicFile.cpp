@@ -1,0 +1,22 @@
+#include "platform/AtomicFile.h"
+
+#include <QFile>
+
+namespace zeblo::platform {
+
+namespace {
+std::string nativePath(const QString &path) { return QFile::encodeName(path).toStdString(); }
+} // namespace
+
+FileResult writeFileAtomically(const QString &path, const QByteArray &bytes) {
+  return zeblo::writeFileAtomically(nativePath(path), bytes.constData(), size_t(bytes.size()));
+}
+
+FileResult readWholeFile(const QString &path, QByteArray &bytes) {
+  std::vector<uint8_t> data;
+  FileResult result = zeblo::readWholeFile(nativePath(path), data);
+  bytes = QByteArray(reinterpret_cast<const char *>(data.data()), qsizetype(data.size()));
+  return result;
+}
+
+} // namespace zeblo::platform

@@ -1,0 +1,16 @@
+// Whole-file writes of the windows: the same atomic write as the core's, for Qt paths.
+#pragma once
+
+#include "shell/core/FileIo.h"
+
+#include <QByteArray>
+#include <QString>
+
+namespace zeblo::platform {
+
+// The bytes go to a temporary file in the target's folder, which then replaces the target; on
+// failure the file that was there stays as it was.
+FileResult writeFileAtomically(const QString &path, const QByteArray &bytes);
+FileResult readWholeFile(const QString &path, QByteArray &bytes);
+
+} // namespace zeblo::platform

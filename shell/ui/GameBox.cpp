@@ -1,0 +1,814 @@
+#include "shell/ui/GameBox.h"
+
+#include "gamefile/core/DrawList.h"
+#include "gamefile/core/GameImage.h"
+#include "platform/Control.h"
+#include "platform/MessageBox.h"
+#include "platform/ScrollBar.h"
+#include "platform/Text.h"
+#include "shell/core/ProfileSettings.h"
+#include "shell/ui/GameFileCommands.h"
+#include "shell/ui/ProductInformationDialog.h"
+#include "shell/ui/Program.h"
+#include "shell/ui/ProgramResources.h"
+
+#include <QContextMenuEvent>
+#include <QCoreApplication>
+#include <QFontDatabase>
+#include <QFontDialog>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMenu>
+#include <QPainter>
+#include <QToolButton>
+#include <algorithm>
+
+namespace zeblo::ui {
+
+namespace {
+
+constexpr int kHorizontalScrollBarId = 0x8009; // the frame's own horizontal scroll bar
+constexpr int kButtonsHelpPanel = 3082;
+constexpr int kGeneralHelpPanel = 2930;
+constexpr int kMaxLineCharacters = 135;
+constexpr int kLeftMargin = 4; // pixels between the list area's edge and the first column
+constexpr platform::WindowPositionRecord kDefaultFramePosition{0, 300, 553, 100, 20, 0, 0, 0, 0};
+
+platform::ScrollCode toScrollCode(int key) {
+  switch (key) {
+  case Qt::Key_PageUp:
+    return platform::ScrollCode::PageUp;
+  case Qt::Key_PageDown:
+    return platform::ScrollCode::PageDown;
+  case Qt::Key_Up:
+  case Qt::Key_Left:
+    return platform::ScrollCode::LineUp;
+  default:
+    return platform::ScrollCode::LineDown;
+  }
+}
+
+FrameRect toFrameRect(const platform::WindowPositionRecord &r) { return FrameRect{r.x, r.y, r.cx, r.cy}; }
+
+} // namespace
+
+GameBox::GameBox(Program &program) : platform::FrameWindow(1), program_(program) {
+  setWindowIcon(frameIcon());
+  setMenu(loadMenu(1));
+  setAccelerators(loadAccelerators(1));
+  scroll_.topLine = 0;
+  scroll_.firstColumn = 0;
+  scroll_.lineWidth = 82;
+  program_.destroyModelessDialogs();
+  updateTitle(programString(3));
+  if (!program_.resourceModule().isLoaded())
+    program_.resourceModule().load(programString(384));
+  background_ = renderBitmap(304);
+  // The draw list is a table: its default font is the desktop's fixed-pitch font.
+  client()->setFont(QFontDatabase::systemFont(QFontDatabase::FixedFont));
+  client()->setAutoFillBackground(false);
+  client()->setFocusPolicy(Qt::StrongFocus);
+  client()->installEventFilter(this);
+}
+
+GameBox::~GameBox() = default;
+
+void GameBox::build() {
+  const platform::ResourceModule &resources = program_.resourceModule();
+  int screenWidth = program_.screenSize().width();
+  int x = 1;
+  for (const QuickButton &quick : quickButtons()) {
+    auto *button = new QToolButton(client());
+    platform::setControlId(button, quick.id);
+    button->setIcon(resources.icon(quick.id));
+    button->setIconSize(QSize(kButtonSize, kButtonSize));
+    button->setAutoRaise(true);
+    button->setFocusPolicy(Qt::NoFocus);
+    button->setGeometry(x, 0, kButtonSize, kButtonSize);
+    button->setToolTip(QString::fromLatin1(quick.statusText.data(), qsizetype(quick.statusText.size())));
+    button->setCursor(resources.pointer(status_.buttonPointerId()));
+    int id = quick.id;
+    connect(button, &QToolButton::clicked, this, [this, id] { onCommand(id); });
+    watchPointer(button);
+    buttons_ << button;
+    button->show();
+    x += kButtonSize;
+  }
+
+  banner_ = new QLabel(client());
+  platform::setControlId(banner_, kBannerId);
+  banner_->setText(QString::asprintf("#%3u", unsigned(kBannerId)));
+  QPixmap banner = renderBitmap(kBannerId, QSize(), devicePixelRatioF());
+  if (!banner.isNull())
+    banner_->setPixmap(banner);
+  banner_->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
+  banner_->setGeometry(x, 0, std::max(screenWidth, 1), kButtonSize);
+  watchPointer(banner_);
+  banner_->show();
+
+  status_field_ = new QLineEdit(client());
+  platform::setControlId(status_field_, kStatusFieldId);
+  status_field_->setReadOnly(true);
+  status_field_->setMaxLength(kStatusFieldLimit);
+  status_field_->setFocusPolicy(Qt::NoFocus);
+  status_field_->setGeometry(1, kButtonSize, std::max(screenWidth, 1), kStatusFieldHeight);
+  watchPointer(status_field_);
+  status_field_->show();
+
+  vertical_ = new platform::ScrollBar(Qt::Vertical, client());
+  platform::setControlId(vertical_, kVerticalScrollBarId);
+  connect(vertical_, &platform::ScrollBar::scrolled, this, [this](platform::ScrollCode code, int position) {
+    onScroll(kVerticalScrollBarId, code, position);
+  });
+  watchPointer(vertical_);
+  vertical_->hide();
+
+  horizontal_ = new platform::ScrollBar(Qt::Horizontal, client());
+  platform::setControlId(horizontal_, kHorizontalScrollBarId);
+  connect(horizontal_, &platform::ScrollBar::scrolled, this, [this](platform::ScrollCode code, int position) {
+    onScroll(kHorizontalScrollBarId, code, position);
+  });
+  watchPointer(horizontal_);
+  horizontal_->setEnabled(false);
+  horizontal_->show();
+
+  built_ = true;
+  layoutChildren();
+  client()->setFocus();
+}
+
+// --- geometry -----------------------------------------------------------------------------
+
+int GameBox::clientHeight() const {
+  int scrollBar = horizontal_ ? horizontal_->sizeHint().height() : 0;
+  return std::max(0, client()->height() - scrollBar);
+}
+
+QRect GameBox::listArea() const {
+  int width = client()->width();
+  if (vertical_ && vertical_->isVisible())
+    width -= vertical_->width();
+  return QRect(0, kTopStripHeight, std::max(0, width), std::max(0, clientHeight() - kTopStripHeight));
+}
+
+int GameBox::visibleLines() const { return listArea().height() / std::max(1, lineHeight_); }
+
+int GameBox::visibleColumns() const { return client()->width() / std::max(1, charWidth_); }
+
+void GameBox::layoutChildren() {
+  if (!built_)
+    return;
+  int scrollHeight = horizontal_->sizeHint().height();
+  horizontal_->setGeometry(0, client()->height() - scrollHeight, client()->width(), scrollHeight);
+  placeVerticalScrollBar();
+}
+
+void GameBox::placeVerticalScrollBar() {
+  if (!vertical_)
+    return;
+  int width = vertical_->sizeHint().width();
+  vertical_->setGeometry(client()->width() - width, kTopStripHeight, width,
+                         std::max(0, clientHeight() - kTopStripHeight));
+}
+
+void GameBox::recordFramePosition() {
+  recorded_ = platform::queryWindowPosition(this, program_.screenSize().height());
+}
+
+void GameBox::placeAtStartPosition() {
+  int screenHeight = program_.screenSize().height();
+  if (!platform::restoreWindowPosition(program_.profile(), this, QStringLiteral("SWPF"), screenHeight))
+    platform::placeWindow(this, kDefaultFramePosition, screenHeight);
+  recordFramePosition();
+}
+
+// --- font ---------------------------------------------------------------------------------
+
+void GameBox::setListFont(const std::optional<platform::FontDescription> &description) {
+  font_ = description ? platform::fontFromDescription(*description) : client()->font();
+  QFontMetrics metrics(font_);
+  lineHeight_ = std::max(1, metrics.height());
+  charWidth_ = drawListCharWidth(metrics.averageCharWidth(), metrics.horizontalAdvance(QLatin1Char('M')));
+}
+
+void GameBox::fontDropped(const QFont &font) {
+  platform::FontDescription description = platform::describeFont(font);
+  if (platform::Profile *profile = program_.profile())
+    profile->write(platform::kWindowPositionApplication, QStringLiteral("FONT"),
+                   platform::toBytes(description));
+  setListFont(description);
+  if (program_.game.loaded())
+    fitFrameToWholeLines();
+  client()->update();
+}
+
+void GameBox::showFontDialog(const QPoint &globalPosition) {
+  QMenu menu(this);
+  QAction *choose = menu.addAction(tr("&Font..."));
+  if (menu.exec(globalPosition) != choose)
+    return;
+  bool ok = false;
+  QFont font = QFontDialog::getFont(&ok, font_, this, tr("Draw List Font"), QFontDialog::DontUseNativeDialog);
+  if (ok)
+    fontDropped(font);
+}
+
+// --- states -------------------------------------------------------------------------------
+
+QToolButton *GameBox::button(int id) const {
+  for (QToolButton *b : buttons_)
+    if (platform::controlId(b) == id)
+      return b;
+  return nullptr;
+}
+
+bool GameBox::isButtonEnabled(int id) const {
+  QToolButton *b = button(id);
+  return b && b->isEnabled();
+}
+
+void GameBox::applyStates(const EnabledStates &states) {
+  for (const EnableChange &change : states.menuItems)
+    enableMenuItem(change.id, change.enabled);
+  for (const EnableChange &change : states.buttons)
+    if (QToolButton *b = button(change.id))
+      b->setEnabled(change.enabled);
+}
+
+void GameBox::applyEditingLock(bool held) { applyStates(gameEditingStates(held)); }
+
+void GameBox::updateTitle(const QString &base) { ui::updateTitle(program_, this, base); }
+
+void GameBox::enterNoGameState() {
+  scroll_.topLine = 0;
+  backgroundMode_ = true;
+  if (vertical_)
+    vertical_->hide();
+  updateTitle(programString(72));
+  applyStates(noGameStates());
+  if (vertical_)
+    vertical_->setEnabled(false);
+  if (horizontal_)
+    horizontal_->setEnabled(false);
+  if (!program_.shuttingDown)
+    client()->update();
+  if (program_.editingLock.held())
+    applyEditingLock(true);
+}
+
+// --- the draw list ------------------------------------------------------------------------
+
+void GameBox::rebuildDrawList() {
+  GameState &game = program_.game;
+  if (!game.loaded())
+    return;
+  scroll_.firstColumn = 1;
+  const GameView view = game.gameImage.view();
+  game.displayLines = buildDisplayLines(view);
+
+  placeVerticalScrollBar();
+  if (vertical_) {
+    vertical_->show();
+    vertical_->setEnabled(true);
+  }
+  if (horizontal_)
+    horizontal_->setEnabled(true);
+
+  scroll_.afterRebuild(int(view.drawCount()), visibleLines(), int(view.totalPicks()));
+  if (program_.hooks.resetStatisticsSelections)
+    program_.hooks.resetStatisticsSelections();
+  updateScrollBars();
+  applyStates(afterRebuildStates(view.drawCount()));
+  if (program_.editingLock.held())
+    applyEditingLock(true);
+
+  if (firstRebuild_ || backgroundMode_) {
+    fitFrameToWholeLines();
+    backgroundMode_ = false;
+    firstRebuild_ = false;
+  }
+  client()->update();
+}
+
+void GameBox::updateScrollBars() {
+  if (!vertical_ || !horizontal_)
+    return;
+  int lines = visibleLines();
+  vertical_->setThumb(lines, 1, scroll_.lineCount - lines + 1);
+  vertical_->setPosition(std::max(1, scroll_.topLine));
+  int columns = visibleColumns();
+  horizontal_->setThumb(columns, 0, scroll_.lineWidth - columns);
+  horizontal_->setPosition(std::max(0, scroll_.firstColumn - 1));
+}
+
+void GameBox::fitFrameToWholeLines() {
+  if (clientHeight() <= 0) {
+    recordFramePosition();
+    return;
+  }
+  layoutInProgress_ = true;
+  const int screenHeight = program_.screenSize().height();
+  platform::WindowPositionRecord now = platform::queryWindowPosition(this, screenHeight);
+  if (!(now.flags & (platform::kSwpMinimize | platform::kSwpMaximize))) {
+    FitInput input;
+    input.frame = toFrameRect(now);
+    input.previous = toFrameRect(recorded_);
+    input.clientHeight = clientHeight();
+    input.frameExtraHeight = now.cy - clientHeight();
+    input.lineCount = scroll_.lineCount;
+    input.lineHeight = lineHeight_;
+    FrameRect fitted = zeblo::fitFrameToWholeLines(input);
+
+    QSize decoration = frameGeometry().size() - size();
+    QSize wanted(fitted.width - decoration.width(), fitted.height - decoration.height());
+    if (wanted != size())
+      fitSize_ = wanted;
+    platform::WindowPositionRecord target = now;
+    target.x = fitted.x;
+    target.y = fitted.y;
+    target.cx = fitted.width;
+    target.cy = fitted.height;
+    platform::placeWindow(this, target, screenHeight);
+    layoutChildren();
+    recordFramePosition();
+    platform::saveWindowPosition(program_.profile(), this, QStringLiteral("SWPF"), screenHeight);
+  }
+  updateScrollBars();
+  layoutInProgress_ = false;
+}
+
+void GameBox::onPaint(QPainter &painter) {
+  QRect whole = client()->rect();
+  painter.fillRect(QRect(0, 0, whole.width(), kTopStripHeight), palette().window());
+  QRect area = listArea();
+  // The strip under the horizontal scroll bar's corner and beside the list stays plain.
+  painter.fillRect(QRect(0, kTopStripHeight, whole.width(), clientHeight() - kTopStripHeight),
+                   palette().window());
+  if (backgroundMode_ && !background_.isNull())
+    painter.drawPixmap(area, background_);
+  else
+    painter.fillRect(area, palette().base());
+
+  if (scroll_.topLine > 0 && !area.isEmpty() && !backgroundMode_) {
+    if (vertical_ && !vertical_->isVisible()) {
+      placeVerticalScrollBar();
+      vertical_->show();
+      area = listArea();
+      painter.fillRect(area, palette().base());
+    }
+    int before = scroll_.topLine;
+    scroll_.clampForPaint(visibleLines());
+    if (before != scroll_.topLine && vertical_)
+      vertical_->setPosition(scroll_.topLine);
+    paintLines(painter, area);
+  }
+
+  if (savedNoticePending_) {
+    savedNoticePending_ = false;
+    showStatusFor(command::AddDraw);
+  }
+}
+
+void GameBox::paintLines(QPainter &painter, const QRect &area) {
+  const std::vector<char> &lines = program_.game.displayLines;
+  if (lines.empty())
+    return;
+  painter.save();
+  painter.setClipRect(area);
+  painter.setFont(font_);
+  painter.setPen(palette().color(QPalette::Text));
+  QFontMetrics metrics(font_);
+  const std::array<int, kDrawListCells> widths = drawListCellWidths(charWidth_);
+  const int first = std::max(1, scroll_.firstColumn);
+  const size_t lineCount = std::min<size_t>(size_t(scroll_.lineCount), lines.size() / drawLineSize);
+
+  int y = area.top();
+  for (size_t line = size_t(scroll_.topLine); line <= lineCount; ++line, y += lineHeight_) {
+    if (y + lineHeight_ > area.bottom() + 1)
+      break;
+    const char *text = lines.data() + (line - 1) * drawLineSize;
+    int x = area.left() + kLeftMargin;
+    int baseline = y + metrics.ascent();
+    for (int column = first - 1; column < kMaxLineCharacters && text[column] != '\0'; ++column) {
+      painter.drawText(QPoint(x, baseline), QString(QChar(uchar(text[column]))));
+      x += column < kDrawListCells ? widths[size_t(column)] : charWidth_;
+      if (x > area.right())
+        break;
+    }
+  }
+  painter.restore();
+}
+
+// --- scrolling ----------------------------------------------------------------------------
+
+void GameBox::keyPressed(int key) {
+  switch (key) {
+  case Qt::Key_PageUp:
+  case Qt::Key_PageDown:
+  case Qt::Key_Up:
+  case Qt::Key_Down:
+    post({platform::MessageKind::Scroll, kVerticalScrollBarId, int(toScrollCode(key)), 0});
+    break;
+  case Qt::Key_Left:
+  case Qt::Key_Right:
+    post({platform::MessageKind::Scroll, kHorizontalScrollBarId, int(toScrollCode(key)), 0});
+    break;
+  default:
+    break;
+  }
+}
+
+void GameBox::onScroll(int id, platform::ScrollCode code, int position) {
+  if (id == kVerticalScrollBarId)
+    scrollVertical(code, position);
+  else if (id == kHorizontalScrollBarId)
+    scrollHorizontal(code, position);
+}
+
+void GameBox::scrollVertical(platform::ScrollCode code, int position) {
+  if (scroll_.topLine <= 0)
+    return;
+  const int lines = visibleLines();
+  int before = scroll_.topLine;
+  switch (code) {
+  case platform::ScrollCode::LineUp:
+    scroll_.lineUp();
+    break;
+  case platform::ScrollCode::LineDown:
+    scroll_.lineDown(lines);
+    break;
+  case platform::ScrollCode::PageUp:
+    scroll_.pageUp(lines);
+    break;
+  case platform::ScrollCode::PageDown:
+    scroll_.pageDown(lines);
+    break;
+  case platform::ScrollCode::SliderTrack:
+    scroll_.trackVertical(std::clamp(position, 1, std::max(1, scroll_.lineCount)));
+    break;
+  case platform::ScrollCode::SliderPosition:
+    break;
+  }
+  if (vertical_)
+    vertical_->setPosition(scroll_.topLine);
+  if (before != scroll_.topLine)
+    client()->update();
+}
+
+void GameBox::scrollHorizontal(platform::ScrollCode code, int position) {
+  if (scroll_.firstColumn <= 0)
+    return;
+  const int columns = visibleColumns();
+  int before = scroll_.firstColumn;
+  switch (code) {
+  case platform::ScrollCode::LineUp:
+    scroll_.columnLeft();
+    break;
+  case platform::ScrollCode::LineDown:
+    scroll_.columnRight(columns);
+    break;
+  case platform::ScrollCode::PageUp:
+    scroll_.pageLeft(columns);
+    break;
+  case platform::ScrollCode::PageDown:
+    scroll_.pageRight(columns);
+    break;
+  case platform::ScrollCode::SliderTrack:
+    scroll_.trackHorizontal(std::clamp(position, 0, std::max(0, scroll_.lineWidth - 1)));
+    break;
+  case platform::ScrollCode::SliderPosition:
+    break;
+  }
+  if (horizontal_)
+    horizontal_->setPosition(scroll_.firstColumn - 1);
+  if (before != scroll_.firstColumn)
+    client()->update();
+}
+
+// --- sizing and moving --------------------------------------------------------------------
+
+void GameBox::onSize(const QSize &size) {
+  if (!built_)
+    return;
+  if (fitSize_ && *fitSize_ == size) {
+    fitSize_.reset();
+    layoutChildren();
+    return;
+  }
+  if (layoutInProgress_)
+    return;
+  layoutChildren();
+  if (scroll_.firstColumn > 0)
+    scroll_.firstColumn = 1;
+  if (vertical_)
+    vertical_->hide();
+  if (program_.game.loaded())
+    fitFrameToWholeLines();
+  checkFrameAgainstScreen(true);
+  client()->update();
+}
+
+void GameBox::onMove() {
+  if (!built_ || layoutInProgress_)
+    return;
+  checkFrameAgainstScreen(false);
+}
+
+void GameBox::checkFrameAgainstScreen(bool sized) {
+  const QSize screen = program_.screenSize();
+  QRect frame = frameGeometry();
+  QSize decoration = frame.size() - size();
+  bool maximized = isMaximized();
+  if ((frame.width() > screen.width() || frame.height() > screen.height()) && (sized || !maximized)) {
+    layoutInProgress_ = true;
+    resize(std::min(frame.width(), screen.width()) - decoration.width(),
+           std::min(frame.height(), screen.height()) - decoration.height());
+    layoutInProgress_ = false;
+    layoutChildren();
+    program_.beep(885, 50);
+  }
+  recordFramePosition();
+  platform::saveWindowPosition(program_.profile(), this, QStringLiteral("SWPF"), screen.height());
+}
+
+// --- status field and pointers ------------------------------------------------------------
+
+QString GameBox::statusText() const { return status_field_ ? status_field_->text() : QString(); }
+
+void GameBox::setStatusText(const QString &text) {
+  if (statusHeld_.isValid() && statusHeld_.elapsed() < program_.options().statusHoldMilliseconds)
+    return;
+  statusHeld_.invalidate();
+  if (!status_.setText(platform::toLatin1(text)))
+    return;
+  if (status_field_)
+    status_field_->setText(text);
+  QCursor pointer = program_.resourceModule().pointer(status_.buttonPointerId());
+  for (QToolButton *b : buttons_)
+    b->setCursor(pointer);
+}
+
+void GameBox::showStatusFor(int id) {
+  std::optional<std::string_view> text = statusTextFor(id);
+  if (!text)
+    return;
+  statusHeld_.invalidate();
+  setStatusText(QString::fromLatin1(text->data(), qsizetype(text->size())));
+  if (isSavedNoticeId(id) && program_.options().statusHoldMilliseconds > 0)
+    statusHeld_.start();
+}
+
+void GameBox::onPointer(int id) {
+  if (const QuickButton *quick = quickButton(id))
+    setStatusText(QString::fromLatin1(quick->statusText.data(), qsizetype(quick->statusText.size())));
+  else
+    setStatusText(QString());
+}
+
+void GameBox::clientMouseMoved() {
+  client()->setCursor(Qt::ArrowCursor);
+  setStatusText(QString());
+}
+
+bool GameBox::eventFilter(QObject *watched, QEvent *event) {
+  if (watched == client()) {
+    switch (event->type()) {
+    case QEvent::MouseMove:
+      clientMouseMoved();
+      break;
+    case QEvent::KeyPress: {
+      auto *key = static_cast<QKeyEvent *>(event);
+      if (key->modifiers() == Qt::NoModifier || key->modifiers() == Qt::KeypadModifier) {
+        keyPressed(key->key());
+        return true;
+      }
+      break;
+    }
+    case QEvent::ContextMenu:
+      showFontDialog(static_cast<QContextMenuEvent *>(event)->globalPos());
+      return true;
+    default:
+      break;
+    }
+  }
+  return platform::FrameWindow::eventFilter(watched, event);
+}
+
+// --- help ---------------------------------------------------------------------------------
+
+void GameBox::onExtendedHelpUndefined() { program_.help().displayPanel(kGeneralHelpPanel, this); }
+
+// --- closing ------------------------------------------------------------------------------
+
+bool GameBox::onClose() {
+  if (closingMessageWanted(program_.settings())) {
+    MessageAnswer answer =
+        platform::showMessage(this, "Are you sure you want to terminate ZEBLO?", "ZEBLO Quit!",
+                              MessageIcon::Information, MessageButtons::OkCancel);
+    if (answer != MessageAnswer::Ok)
+      return false;
+  }
+  if (program_.hooks.closePlayBox && !program_.hooks.closePlayBox())
+    return false;
+  if (program_.hooks.closeNumberCycle)
+    program_.hooks.closeNumberCycle();
+  if (program_.hooks.closeCombinations)
+    program_.hooks.closeCombinations();
+  program_.destroyModelessDialogs();
+  background_ = QPixmap();
+  QMetaObject::invokeMethod(
+      QCoreApplication::instance(), [] { QCoreApplication::exit(0); }, Qt::QueuedConnection);
+  return true;
+}
+
+// --- commands -----------------------------------------------------------------------------
+
+void GameBox::onCommand(int id) {
+  if (const QuickButton *quick = quickButton(id))
+    id = quick->command;
+  switch (id) {
+  case command::Open:
+    openCommand();
+    break;
+  case command::NewGame:
+    newGameCommand();
+    break;
+  case command::SaveAs:
+    saveAsCommand();
+    break;
+  case command::Import:
+    importCommand();
+    break;
+  case command::Exit:
+    post(platform::WindowMessage::close());
+    break;
+  case command::AddDraw:
+  case command::AlterDraw:
+  case command::EraseDraw:
+    drawCommand(id);
+    break;
+  case command::ChangeGame:
+    changeCommand();
+    break;
+  case command::DefaultWindows:
+    defaultWindowsCommand();
+    break;
+  case command::ClosingMessage:
+    closingMessageCommand();
+    break;
+  case command::HelpIndex:
+    program_.help().helpIndex(this);
+    break;
+  case command::GeneralHelp:
+    program_.help().generalHelp(this);
+    break;
+  case command::KeysHelp:
+    program_.help().keysHelp(this);
+    break;
+  case command::UsingHelp:
+    program_.help().usingHelp(this);
+    break;
+  case command::ProductInformation:
+    productInformationCommand();
+    break;
+  case command::ButtonsHelp:
+    program_.help().displayPanel(kButtonsHelpPanel, this);
+    break;
+  default:
+    if (auto handler = program_.commandHandlers.find(id); handler != program_.commandHandlers.end()) {
+      program_.game.currentCommand = uint16_t(id);
+      handler->second();
+    }
+    break;
+  }
+}
+
+void GameBox::afterGameRead() {
+  if (!checkGameDraws(program_, this)) {
+    program_.closeGame();
+    return;
+  }
+  rebuildDrawList();
+  client()->update();
+  enableMenuItem(command::SaveAs, true);
+}
+
+void GameBox::openCommand() {
+  program_.game.currentCommand = command::Open;
+  program_.closeGame();
+  if (openGame(program_, this, this))
+    afterGameRead();
+}
+
+void GameBox::newGameCommand() {
+  ProgramHooks &hooks = program_.hooks;
+  if (!hooks.runGameInformation || !hooks.runDrawDialog)
+    return;
+  GameState &game = program_.game;
+  game.currentCommand = command::NewGame;
+  program_.closeGame();
+  Outcome<GameImage> created = GameImage::createNew();
+  if (!created.ok()) {
+    if (created.message)
+      platform::showMessage(this, *created.message);
+    return;
+  }
+  game.gameImage = std::move(*created.value);
+  game.cageCount = game.gameImage.cageCount();
+  if (hooks.runGameInformation(command::NewGame) == 0 || hooks.runDrawDialog(command::AlterDraw) == 0) {
+    program_.closeGame();
+    return;
+  }
+  game.cageCount = game.gameImage.cageCount();
+  rebuildDrawList();
+  setSavedNoticePending();
+  client()->update();
+  enableMenuItem(command::PlayBox, true);
+  if (hooks.resetBucket)
+    hooks.resetBucket();
+  enableMenuItem(command::SaveAs, true);
+}
+
+void GameBox::saveAsCommand() {
+  GameState &game = program_.game;
+  if (!game.loaded())
+    return;
+  std::string initial = game.currentGamePath.substr(0, game.currentGamePath.find_last_of('/') + 1) +
+                        platform::toLatin1(programString(1));
+  if (game.currentGamePath.find('/') == std::string::npos)
+    initial = platform::toLatin1(programString(1));
+  if (saveAs(program_, this, game.gameImage.data(), game.gameImage.usedLength(), initial, 13)) {
+    game.currentGamePath = game.fileDialogPath;
+    showStatusFor(command::SaveAs);
+  }
+}
+
+void GameBox::importCommand() {
+  if (!program_.hooks.importGame)
+    return;
+  program_.game.currentCommand = command::Import;
+  program_.closeGame();
+  if (!program_.hooks.importGame())
+    return;
+  if (!checkGameDraws(program_, this)) {
+    program_.closeGame();
+    return;
+  }
+  rebuildDrawList();
+  setSavedNoticePending();
+  client()->update();
+  enableMenuItem(command::SaveAs, true);
+}
+
+void GameBox::drawCommand(int id) {
+  if (!program_.hooks.runDrawDialog || !program_.game.loaded())
+    return;
+  program_.game.currentCommand = uint16_t(id);
+  if (program_.hooks.runDrawDialog(id) == 1) {
+    rebuildDrawList();
+    setSavedNoticePending();
+    client()->update();
+  }
+}
+
+void GameBox::changeCommand() {
+  if (!program_.hooks.runGameInformation || !program_.game.loaded())
+    return;
+  program_.game.currentCommand = command::ChangeGame;
+  MessageAnswer answer = platform::showMessage(
+      this, "Changing game parameters may cause wild results later.\n Continue with Change?", "Warning!",
+      MessageIcon::Warning, MessageButtons::YesNo);
+  if (answer != MessageAnswer::Yes)
+    return;
+  if (program_.hooks.runGameInformation(command::ChangeGame) == 1) {
+    backgroundMode_ = true;
+    client()->repaint();
+    showStatusFor(command::ChangeGame);
+    backgroundMode_ = false;
+    client()->update();
+  }
+}
+
+void GameBox::defaultWindowsCommand() {
+  MessageAnswer answer =
+      platform::showMessage(this, "Are you sure you want to set ALL windows to their default positions?",
+                            "ZEBLO Window Positions!", MessageIcon::Warning, MessageButtons::YesNo);
+  if (answer != MessageAnswer::Yes)
+    return;
+  forgetWindowPositions(program_.settings());
+  platform::showMessage(
+      this, "To Ensure Default Window Positions, Quit ZEBLO (Depress F3), then restart the program.",
+      "Information.", MessageIcon::Information, MessageButtons::Ok);
+}
+
+void GameBox::closingMessageCommand() {
+  MessageAnswer answer =
+      platform::showMessage(this, "Do you want to be informed when ZEBLO is about to terminate?",
+                            "Display Closing Message?", MessageIcon::Information, MessageButtons::YesNo);
+  setClosingMessageWanted(program_.settings(), answer == MessageAnswer::Yes);
+}
+
+void GameBox::productInformationCommand() { runProductInformationDialog(program_, this); }
+
+} // namespace zeblo::ui

@@ -1,0 +1,136 @@
+// "The GameBox", the main window: quick push buttons, banner and status field over the draw
+// list of the current game, the menu bar and accelerators of every command, scrolling by keys
+// and scroll bars, and fitting the frame to whole lines.
+#pragma once
+
+#include "platform/FontDescription.h"
+#include "platform/FrameWindow.h"
+#include "platform/WindowPosition.h"
+#include "shell/core/DrawListScroll.h"
+#include "shell/core/GameBoxCommands.h"
+
+#include <QElapsedTimer>
+#include <QFont>
+#include <QPixmap>
+#include <optional>
+
+class QLabel;
+class QLineEdit;
+namespace zeblo::platform {
+class ScrollBar;
+}
+class QToolButton;
+
+namespace zeblo::ui {
+
+class Program;
+
+class GameBox : public platform::FrameWindow {
+  Q_OBJECT
+public:
+  explicit GameBox(Program &program);
+  ~GameBox() override;
+
+  // Builds the buttons, banner, status field and scroll bars (after the frame is shown).
+  void build();
+
+  // Operations for the rest of the program.
+  void rebuildDrawList();
+  void fitFrameToWholeLines();
+  // The status text of a command or button id ("Game File Saved" for the commands that wrote
+  // the game file; it then stays for a second).
+  void showStatusFor(int id);
+  void setSavedNoticePending() { savedNoticePending_ = true; }
+  // The GameBox part of Close game: first line 0, background mode, game commands disabled.
+  void enterNoGameState();
+  void applyEditingLock(bool held);
+  void updateTitle(const QString &base);
+  // A font was dropped on the window (or chosen through the font dialog of the context menu).
+  void fontDropped(const QFont &font);
+  // Takes the stored font description (or the client's default font) as the list's font.
+  void setListFont(const std::optional<platform::FontDescription> &description);
+  void recordFramePosition();
+  // Places the frame at its stored position or the default one, shows and activates it.
+  void placeAtStartPosition();
+
+  // What the window shows, for the program and its tests.
+  const DrawListScroll &scrollState() const { return scroll_; }
+  int lineHeight() const { return lineHeight_; }
+  int charWidth() const { return charWidth_; }
+  int visibleLines() const;
+  int visibleColumns() const;
+  QRect listArea() const; // in client coordinates
+  bool backgroundMode() const { return backgroundMode_; }
+  QString statusText() const;
+  int buttonPointerId() const { return status_.buttonPointerId(); }
+  bool isButtonEnabled(int id) const;
+  QToolButton *button(int id) const;
+  platform::ScrollBar *verticalScrollBar() const { return vertical_; }
+  platform::ScrollBar *horizontalScrollBar() const { return horizontal_; }
+  QFont listFont() const { return font_; }
+
+  // Message entries.
+  void onCommand(int id) override;
+  void onPaint(QPainter &painter) override;
+  void onSize(const QSize &size) override;
+  void onMove() override;
+  bool onClose() override;
+  void onPointer(int id) override;
+  void onScroll(int id, platform::ScrollCode code, int position) override;
+  int keysHelpPanel() override { return 2940; }
+  void onExtendedHelpUndefined() override;
+  bool onHelpSubitemNotFound(int) override { return false; }
+
+protected:
+  bool eventFilter(QObject *watched, QEvent *event) override;
+
+private:
+  void openCommand();
+  void newGameCommand();
+  void saveAsCommand();
+  void importCommand();
+  void drawCommand(int id);
+  void changeCommand();
+  void defaultWindowsCommand();
+  void closingMessageCommand();
+  void productInformationCommand();
+  void afterGameRead();
+
+  void applyStates(const EnabledStates &states);
+  void setStatusText(const QString &text);
+  void clientMouseMoved();
+  void keyPressed(int key);
+  void scrollVertical(platform::ScrollCode code, int position);
+  void scrollHorizontal(platform::ScrollCode code, int position);
+  void updateScrollBars();
+  void placeVerticalScrollBar();
+  void layoutChildren();
+  void checkFrameAgainstScreen(bool sized);
+  void showFontDialog(const QPoint &globalPosition);
+  void paintLines(QPainter &painter, const QRect &area);
+  int clientHeight() const;
+
+  Program &program_;
+  QList<QToolButton *> buttons_;
+  QLabel *banner_ = nullptr;
+  QLineEdit *status_field_ = nullptr;
+  platform::ScrollBar *vertical_ = nullptr;
+  platform::ScrollBar *horizontal_ = nullptr;
+  QPixmap background_;
+
+  DrawListScroll scroll_;
+  StatusField status_;
+  QElapsedTimer statusHeld_;
+  int lineHeight_ = 15;
+  int charWidth_ = 8;
+  QFont font_;
+  bool backgroundMode_ = true;
+  bool savedNoticePending_ = false;
+  bool layoutInProgress_ = false;
+  bool firstRebuild_ = true;
+  bool built_ = false;
+  std::optional<QSize> fitSize_; // the size the last fit asked for, until it arrives
+  platform::WindowPositionRecord recorded_;
+};
+
+} // namespace zeblo::ui

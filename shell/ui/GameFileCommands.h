@@ -1,0 +1,43 @@
+// Moving the game between files and the program: Open game with the file dialog (or the path
+// of the command line), the whole-buffer write, Save As with its overwrite question, the draw
+// check as the windows run it, and the GameBox title bar.
+#pragma once
+
+#include "platform/FileDialog.h"
+
+#include <QString>
+#include <cstddef>
+#include <string>
+
+class QWidget;
+
+namespace zeblo::ui {
+
+class Program;
+
+// Runs the file dialog with program.game.fileDialogPath as its initial name; true after OK,
+// with the chosen path in fileDialogPath.
+bool runGameFileDialog(Program &program, QWidget *owner, const QString &title, const QString &okText,
+                       platform::FileDialogMode mode);
+
+// Reads the game file into program.game (after Close game by the caller). True when a game was
+// read and its signature is right.
+bool openGame(Program &program, QWidget *frame, QWidget *owner);
+
+// Writes length bytes of buffer as the whole file at path, atomically; clears noFileYet.
+bool writeBuffer(Program &program, QWidget *owner, const void *buffer, size_t length,
+                 const std::string &path);
+
+// Save As for every file the program writes. When buffer is the game image, the naming rule of
+// game files applies to the chosen path before anything else: the question "Overwrite File?"
+// is about the path that is finally written, and the game records its new name.
+bool saveAs(Program &program, QWidget *owner, const void *buffer, size_t length,
+            const std::string &initialName, int titleStringId);
+
+// Runs the draw check on the current game, showing its messages. True when the game may stay.
+bool checkGameDraws(Program &program, QWidget *owner);
+
+// base + " - " + fileDialogPath (or "Untitled"), at most 59 characters, on the frame's title bar.
+void updateTitle(Program &program, QWidget *frame, const QString &base);
+
+} // namespace zeblo::ui

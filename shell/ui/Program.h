@@ -1,0 +1,124 @@
+// The running pmzeblo: the program-wide state (paths, the current game, the profile, the
+// game-editing lock, help, the registry of modeless windows), the GameBox, and the start-up and
+// shutdown sequences. One instance, owned by main() or a test, passed to the windows.
+#pragma once
+
+#include "platform/Profile.h"
+#include "platform/ResourceModule.h"
+#include "shell/core/GameEditingLock.h"
+#include "shell/core/ProgramState.h"
+#include "shell/ui/HelpSupport.h"
+#include "shell/ui/ProfileAdapter.h"
+
+#include <QPointer>
+#include <QSize>
+#include <QString>
+#include <QWidget>
+#include <array>
+#include <functional>
+#include <map>
+#include <memory>
+#include <optional>
+#include <string>
+#include <vector>
+
+namespace zeblo::ui {
+
+class GameBox;
+
+// Entry points of the windows that later parts of the program add. A hook that is not set
+// leaves its command doing nothing.
+struct ProgramHooks {
+  // The modal Game Information dialog and draw dialog, in the mode of currentCommand; they end
+  // with 1 when the game was defined or changed (and written), else 0.
+  std::function<int(int mode)> runGameInformation;
+  std::function<int(int mode)> runDrawDialog;
+  // Game text import into program.game; true when a game was read (and saved).
+  std::function<bool()> importGame;
+  // Called when a game was opened or created: the PlayBox bucket starts afresh.
+  std::function<void()> resetBucket;
+  // Called by each rebuild of the draw list: the statistics selections take their defaults.
+  std::function<void()> resetStatisticsSelections;
+  // Called by Close game: the Draw Range Selector closes and the statistics work block goes.
+  std::function<void()> gameClosed;
+  // Closing the GameBox: the PlayBox may refuse (false keeps the program running); the number
+  // cycle and combination windows close.
+  std::function<bool()> closePlayBox;
+  std::function<void()> closeNumberCycle;
+  std::function<void()> closeCombinations;
+};
+
+// Settings that tests and main() may change before start().
+struct ProgramOptions {
+  std::string programPath;           // the program's own path; its folder gives programDirectory
+  QSize screenSize;                  // the desktop size; the primary screen's when not valid
+  int statusHoldMilliseconds = 1000; // how long "Game File Saved" stays in the status field
+  QString helpLibraryPath;           // where PMZEBLO.HLP is; next to the program when empty
+  std::function<void(int frequency, int milliseconds)> beep; // the platform's beep when not set
+};
+
+inline constexpr int kModelessDialogSlots = 10;
+
+class Program {
+public:
+  explicit Program(ProgramOptions options = {});
+  ~Program();
+  Program(const Program &) = delete;
+  Program &operator=(const Program &) = delete;
+
+  // Start-up up to the message loop. Returns the exit code when the program must end at once
+  // (1 when the stored version is refused), nothing when the message loop is to run.
+  std::optional<int> start(const std::vector<std::string> &arguments);
+  // The message loop, then the shutdown; returns the exit code.
+  int run();
+  void shutdown();
+
+  // The state the windows share.
+  StartupPaths paths;
+  GameState game;
+  GameEditingLock editingLock;
+  ProgramHooks hooks;
+  // Command handlers of windows added by later parts (statistics, PlayBox, export...), by id.
+  std::map<int, std::function<void()>> commandHandlers;
+  // The registry of modeless dialogs; every window still in it is destroyed when the GameBox
+  // closes.
+  std::array<QPointer<QWidget>, kModelessDialogSlots> modelessDialogs;
+  bool shuttingDown = false;
+
+  GameBox *gameBox() const { return gameBox_.get(); }
+  // The profile while it is open, else nullptr.
+  platform::Profile *profile() { return profile_.isOpen() ? &profile_ : nullptr; }
+  ProfileStore &settings() { return settings_; }
+  HelpSupport &help() { return help_; }
+  // libzeblo.so, loaded by name (string 384) when the GameBox is created.
+  platform::ResourceModule &resourceModule() { return resourceModule_; }
+  QSize screenSize() const { return screenSize_; }
+  const ProgramOptions &options() const { return options_; }
+
+  void beep(int frequency, int milliseconds);
+
+  // Operations offered to every window.
+  void closeGame();
+  // Lock (true) or unlock (false) game editing; the GameBox disables or enables the commands.
+  void lockGameEditing(bool lock);
+  // Destroys every window in the registry and clears it.
+  void destroyModelessDialogs();
+
+private:
+  void openCommandLineGame(const std::string &path);
+  void earlyExit();
+
+  ProgramOptions options_;
+  QSize screenSize_;
+  platform::Profile profile_;
+  ProfileAdapter settings_{profile_};
+  HelpSupport help_;
+  platform::ResourceModule resourceModule_;
+  std::unique_ptr<GameBox> gameBox_;
+};
+
+// The window-system failure report: a 1000 Hz beep for 200 ms, the error text in a box titled
+// "Error Msg" when there is one and both windows exist, then the program ends.
+void reportWindowSystemFailure(Program *program, QWidget *frame, QWidget *client, const QString &errorText);
+
+} // namespace zeblo::ui

@@ -1,0 +1,195 @@
+#include "platform/Control.h"
+#include "platform/FrameWindow.h"
+#include "platform/HelpManager.h"
+#include "platform/TemplateDialog.h"
+
+#include <QLineEdit>
+#include <QMenu>
+#include <QMenuBar>
+#include <QTemporaryDir>
+#include <QtTest>
+
+using namespace zeblo::platform;
+
+namespace {
+
+const QByteArray kLibrary = "ZEBLO help library 1\n"
+                            "# comment\n"
+                            "= 2100 The GameBox\n"
+                            "The main window.\n\nSecond paragraph with a {2940 link}.\n"
+                            "- one\n- two\n"
+                            "= 2230 Open\nOpens a game.\n"
+                            "= 2920 Using Help\nHow to use help.\n"
+                            "= 2930 General Help\nAbout ZEBLO.\n"
+                            "= 2940 Keys Help\nF3 ends.\n"
+                            "= 3098 Open dialog\nChoose a file.\n";
+
+HelpTable gameTable() {
+  HelpTable table;
+  table.frames[1] = {2000, 2100};
+  table.frames[8] = {10000, 10100};
+  table.subtables[2000] = {{1200, 2230}, {1000, 2210}, {388, 2930}};
+  return table;
+}
+
+class Frame : public FrameWindow {
+public:
+  explicit Frame(int id) : FrameWindow(id) {}
+  int keysPanel = 2940;
+  int undefined = 0;
+  QList<int> notFound;
+  bool handleNotFound = true;
+  int keysHelpPanel() override { return keysPanel; }
+  void onExtendedHelpUndefined() override { ++undefined; }
+  bool onHelpSubitemNotFound(int id) override {
+    notFound << id;
+    return handleNotFound;
+  }
+};
+
+} // namespace
+
+class TestHelpManager : public QObject {
+  Q_OBJECT
+  QTemporaryDir dir_;
+  QString libraryPath_;
+
+private slots:
+  void initTestCase() {
+    libraryPath_ = dir_.filePath("PMZEBLO.HLP");
+    QFile file(libraryPath_);
+    QVERIFY(file.open(QIODevice::WriteOnly));
+    file.write(kLibrary);
+  }
+
+  void libraryParsesPanels() {
+    HelpLibrary library;
+    QVERIFY(library.load(libraryPath_));
+    QCOMPARE(library.panels().size(), size_t(6));
+    QCOMPARE(library.panel(2100)->title, QString("The GameBox"));
+    QVERIFY(library.panel(2100)->text.startsWith("The main window.\n\nSecond"));
+    QVERIFY(!library.panel(1));
+    QString html = HelpLibrary::toHtml(*library.panel(2100));
+    QVERIFY(html.contains("<a href=\"panel:2940\">link</a>"));
+    QVERIFY(html.contains("<li>one</li><li>two</li>"));
+  }
+
+  void libraryRefusesDamagedFiles_data() {
+    QTest::addColumn<QByteArray>("text");
+    QTest::newRow("no header") << QByteArray("= 1 x\n");
+    QTest::newRow("panel twice") << QByteArray("ZEBLO help library 1\n= 5 a\n= 5 b\n");
+    QTest::newRow("bad number") << QByteArray("ZEBLO help library 1\n= x a\n");
+    QTest::newRow("text before panels") << QByteArray("ZEBLO help library 1\nstray\n");
+  }
+  void libraryRefusesDamagedFiles() {
+    QFETCH(QByteArray, text);
+    HelpLibrary library;
+    QVERIFY(!library.parse(text));
+    QVERIFY(library.panels().empty());
+  }
+
+  // The library built from the project's help sources holds the general pages.
+  void builtLibraryHoldsTheGeneralPages() {
+    HelpLibrary library;
+    QString error;
+    QFile file(QStringLiteral(ZEBLO_BIN_DIR) + "/PMZEBLO.HLP");
+    QVERIFY(file.open(QIODevice::ReadOnly));
+    QVERIFY2(library.parse(file.readAll(), &error), qPrintable(error));
+    for (int panel : {2920, 2930, 2940}) {
+      QVERIFY2(library.panel(panel), qPrintable(QString::number(panel)));
+      QVERIFY(library.panel(panel)->text.size() > 200);
+    }
+  }
+
+  void missingLibraryCreatesNoInstance() {
+    QVERIFY(!HelpInstance::create({dir_.filePath("none.HLP"), "Zeblo Help", gameTable(), 2920}));
+  }
+
+  void panelsIndexGeneralKeysAndUsingHelp() {
+    auto help = HelpInstance::create({libraryPath_, "Zeblo Help", gameTable(), 2920});
+    QVERIFY(help);
+    Frame frame(1);
+    QVERIFY(help->associate(&frame));
+    QVERIFY(help->displayPanel(3098));
+    QCOMPARE(help->helpWindow()->windowTitle(), QString("Zeblo Help"));
+    QVERIFY(help->helpWindow()->isVisible());
+    QVERIFY(help->helpWindow()->currentText().contains("Choose a file."));
+    QVERIFY(!help->displayPanel(4711));
+    QCOMPARE(help->shownPanel(), 3098);
+    QVERIFY(help->showGeneralHelp());
+    QCOMPARE(help->shownPanel(), 2100);
+    QVERIFY(help->showKeysHelp());
+    QCOMPARE(help->shownPanel(), 2940);
+    QVERIFY(help->showUsingHelp());
+    QCOMPARE(help->shownPanel(), 2920);
+    QVERIFY(help->showIndex());
+    QVERIFY(help->helpWindow()->currentText().contains("Keys Help"));
+    help->helpWindow()->back();
+    QVERIFY(help->helpWindow()->currentText().contains("How to use help."));
+    frame.keysPanel = 0;
+    QVERIFY(!help->showKeysHelp());
+  }
+
+  void extendedHelpUndefinedIsToldToTheFrame() {
+    auto help = HelpInstance::create({libraryPath_, "Zeblo Help", gameTable(), 2920});
+    Frame frame(8); // its extended-help panel is not in the library
+    help->associate(&frame);
+    QVERIFY(help->showGeneralHelp());
+    QCOMPARE(frame.undefined, 1);
+  }
+
+  void contextHelpGoesThroughTheHelpTable() {
+    auto help = HelpInstance::create({libraryPath_, "Zeblo Help", gameTable(), 2920});
+    Frame frame(1);
+    help->associate(&frame);
+    QVERIFY(help->contextHelp(1200));
+    QCOMPARE(help->shownPanel(), 2230);
+    QVERIFY(help->contextHelp(1000)); // the table names panel 2210, which the library lacks
+    QCOMPARE(frame.notFound, QList<int>{1000});
+    frame.handleNotFound = false; // then extended help shows
+    QVERIFY(help->contextHelp(9999));
+    QCOMPARE(help->shownPanel(), 2100);
+  }
+
+  void f1GivesHelpForTheFocusedControlAndTheHighlightedItem() {
+    auto help = HelpInstance::create({libraryPath_, "Zeblo Help", gameTable(), 2920});
+    Frame frame(1);
+    frame.setMenu({{1000, "~Files", {{1200, "~Open\tAlt+O"}}}});
+    auto *status = new QLineEdit(frame.client());
+    setControlId(status, 388);
+    help->associate(&frame);
+    frame.show();
+    QApplication::setActiveWindow(&frame);
+    status->setFocus();
+    QTest::keyClick(status, Qt::Key_F1);
+    QCOMPARE(help->shownPanel(), 2930);
+
+    QMenu *files = findMenuItem(frame.menuBar(), 1000)->menu();
+    files->popup(QPoint(0, 0));
+    files->setActiveAction(findMenuItem(frame.menuBar(), 1200));
+    QTest::keyClick(files, Qt::Key_F1);
+    QCOMPARE(help->shownPanel(), 2230);
+    files->close();
+  }
+
+  void f1InADialogOfTheFrameAsksTheDialog() {
+    struct Dialog : TemplateDialog {
+      using TemplateDialog::TemplateDialog;
+      QList<int> helps;
+      void onHelp(int id) override { helps << id; }
+    };
+    auto help = HelpInstance::create({libraryPath_, "Zeblo Help", gameTable(), 2920});
+    Frame frame(1);
+    help->associate(&frame);
+    Dialog dialog(*parseDialogTemplate("DIALOG \"d\" 0 0 100 40 FONT \"10.Tms Rmn\" STYLE 0\n"
+                                       "CONTROL ENTRY 55 \"\" 0 0 50 10 0\n"),
+                  &frame);
+    dialog.showModeless();
+    QTest::keyClick(dialog.control(55), Qt::Key_F1);
+    QCOMPARE(dialog.helps, QList<int>{55});
+    QCOMPARE(help->shownPanel(), 0);
+  }
+};
+
+QTEST_MAIN(TestHelpManager)
+#include "tst_helpmanager.moc"
