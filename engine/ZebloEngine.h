@@ -61,6 +61,65 @@ typedef enum CompareMode {
 /* The window that owns the library's message boxes; opaque to the library. */
 typedef void *ZebloWindow;
 
+/* ---- The three ticket functions ----------------------------------------------------------
+ * They work only in the caller's blocks, allocate nothing and keep no pointer after they
+ * return. Calls that the rules of a ticket cannot serve are refused before anything is written:
+ * cages outside 1 to 6, a cage without a governing set among the game's sets in use, an each
+ * value outside 0 to 17, a ticket whose numbers and separators need more than the 17 picks
+ * bytes, a cage bucket holding more than 100 numbers or fewer distinct numbers than the cage's
+ * quantity, or more tickets than the 16-bit ticketCount can count. A refused call returns 0.
+ * The slot a call fills is cleared before it is written, so stale bytes behind the records in
+ * use never end up on a ticket. */
+
+/* Appends total random tickets drawn from the bucket (6 BucketCage records). Returns 1, also
+ * when the user stops at the "Continue Trying?" question; 0 when the call was refused. */
+ZEBLO_EXPORT int32_t CreateRandomNumberTickets(ZebloWindow owner, TicketFileImage *image,
+                                               const GameHeader *gameImage, const BucketCage *bucket,
+                                               int32_t total, int32_t each, int32_t cages);
+
+/* Appends the ticket whose numbers follow the first byte of numbers, cage by cage, without
+ * separators. Returns 1 when every ticket was appended, 0 when one was refused (duplicate
+ * number, a ticket already in the file, or a refused call). */
+ZEBLO_EXPORT int32_t AppendManualTicket(ZebloWindow owner, TicketFileImage *image,
+                                        const GameHeader *gameImage, const uint8_t *numbers, int32_t total,
+                                        int32_t each, int32_t cages);
+
+/* Compares every ticket with the draws startDraw..endDraw (end draw first) and writes one
+ * CompareResult per pair with at least minimumHits hits, ordered by ticket, then draw. The
+ * range is clamped to the game's draws 1..drawCount; a start above the end gives 0. A ticket
+ * is never read past its 17 picks bytes nor a draw past its 20 numbers; AnyOrder keeps one
+ * matched flag per set, so it serves games of up to six sets. Returns the number written. */
+ZEBLO_EXPORT uint32_t TicketCompare(ZebloWindow owner, const TicketFileImage *image,
+                                    const GameHeader *gameImage, CompareResult *results, uint32_t minimumHits,
+                                    uint32_t endDraw, uint32_t startDraw, uint32_t mode);
+
+/* ---- Services the host installs ---------------------------------------------------------
+ * Install them on the thread that calls the ticket functions, before calling them. */
+
+typedef enum ZebloButtons { ZEBLO_BUTTONS_CANCEL = 1, ZEBLO_BUTTONS_YES_NO = 2 } ZebloButtons;
+typedef enum ZebloIcon { ZEBLO_ICON_ERROR = 1, ZEBLO_ICON_INFORMATION = 2 } ZebloIcon;
+typedef enum ZebloAnswer { ZEBLO_ANSWER_CANCEL = 1, ZEBLO_ANSWER_YES = 2, ZEBLO_ANSWER_NO = 3 } ZebloAnswer;
+
+/* Shows an application-modal message box owned by owner and returns the ZebloAnswer pressed.
+ * With no service installed (fn NULL) the library writes "title: text" to standard error and
+ * takes the answer that changes nothing: Cancel, or No for a Yes/No question. */
+typedef int32_t (*ZebloMessageBoxFn)(ZebloWindow owner, const char *text, const char *title, int32_t buttons,
+                                     int32_t icon, void *context);
+ZEBLO_EXPORT void ZebloSetMessageBoxService(ZebloMessageBoxFn fn, void *context);
+
+/* TicketCompare tells the host when it starts (show the wait pointer), every 400 steps (show
+ * the remembered pointer, take one pending message for owner off the queue without dispatching
+ * it, show the wait pointer again) and when it ends (restore the pointer). Without a hook,
+ * nothing happens. */
+typedef enum ZebloBusyEvent { ZEBLO_BUSY_BEGIN = 1, ZEBLO_BUSY_PUMP = 2, ZEBLO_BUSY_END = 3 } ZebloBusyEvent;
+typedef void (*ZebloBusyFn)(ZebloWindow owner, int32_t event, void *context);
+ZEBLO_EXPORT void ZebloSetBusyHook(ZebloBusyFn fn, void *context);
+
+/* The milliseconds that seed the random tickets. Without a clock installed the library uses
+ * the monotonic system clock; tests install a fixed one to get the same tickets every run. */
+typedef uint32_t (*ZebloClockFn)(void *context);
+ZEBLO_EXPORT void ZebloSetClock(ZebloClockFn fn, void *context);
+
 #ifdef __cplusplus
 }
 

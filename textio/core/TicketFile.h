@@ -1,0 +1,75 @@
+// The ticket file: on disk and in memory the same bytes, a 576-byte header (the counts, the
+// comment, the game's file name and the signature), 18-byte ticket records and a 16-byte tail.
+// The image is held in a byte vector owned by the PlayBox.
+#pragma once
+
+#include "engine/ZebloEngine.h"
+#include "gamefile/core/GameView.h"
+#include "shell/core/FileIo.h"
+#include "shell/core/Message.h"
+
+#include <cstddef>
+#include <cstdint>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace zeblo {
+
+inline constexpr size_t kTicketCommentSize = 512;
+inline constexpr size_t kTicketTailSize = 16;
+inline constexpr size_t kNewTicketImageSize = ZEBLO_TICKETS_OFFSET + 100 * ZEBLO_TICKET_RECORD_SIZE; // 2376
+inline constexpr unsigned kMaxTickets = UINT16_MAX;
+inline constexpr char kTicketSignature[12] = "qozvexruTNB";
+
+#pragma pack(push, 1)
+struct TicketFileHeader {
+  uint16_t ticketsOffset;
+  uint16_t ticketCount;
+  char ticketComment[kTicketCommentSize];
+  char ticketGameName[33];
+  char ticketSignature[12];
+  uint8_t reserved[15];
+};
+#pragma pack(pop)
+static_assert(sizeof(TicketFileHeader) == ZEBLO_TICKETS_OFFSET);
+static_assert(offsetof(TicketFileHeader, ticketGameName) == 516);
+static_assert(offsetof(TicketFileHeader, ticketSignature) == 549);
+
+using TicketImage = std::vector<uint8_t>;
+
+// A new ticket file for the game: room for 100 tickets, the game's fileName, the signature and
+// the comment "Game File: " + gameFileName (the name part of the game's path) + a line feed.
+TicketImage newTicketImage(const GameView &game, std::string_view gameFileName);
+
+// Header fields of an image of at least 576 bytes.
+const TicketFileHeader &ticketHeader(const TicketImage &image);
+TicketFileHeader &ticketHeader(TicketImage &image);
+unsigned ticketCount(const TicketImage &image);
+const TicketRecord *ticketRecords(const TicketImage &image);
+// The comment up to its first NUL, never beyond its 512 bytes.
+std::string ticketComment(const TicketImage &image);
+// Stores at most 512 bytes of text, zero-filled behind it.
+void setTicketComment(TicketImage &image, std::string_view text);
+
+// Whether bytes are a ticket file of this game. The file must hold the whole header with 576
+// as its records offset, the signature, the game's fileName (case-sensitive) and ticketCount
+// records; otherwise the message "Play file is invalid or is for another game.".
+bool isTicketFileOf(const std::vector<uint8_t> &bytes, const GameView &game);
+
+struct TicketOpenResult {
+  bool ok = false;
+  Message message; // when !ok
+  TicketImage image;
+};
+TicketOpenResult openTicketFile(const std::string &path, const GameView &game);
+
+// The bytes a save writes: 592 + 18 x ticketCount, zero-padded where the image is shorter.
+std::vector<uint8_t> savedTicketBytes(const TicketImage &image);
+FileResult writeTicketFile(const std::string &path, const TicketImage &image);
+
+// Makes room for newTickets more records plus five spare slots, zero-filled; false (nothing
+// changed) when the file would hold more than 65535 tickets.
+bool growTicketImage(TicketImage &image, unsigned newTickets);
+
+} // namespace zeblo

@@ -1,0 +1,26 @@
+// The ticket import: a text of number lines becomes a new ticket file, one ticket per line that
+// a line feed ends, the numbers of its cages separated by commas.
+#pragma once
+
+#include "gamefile/core/GameView.h"
+#include "shell/core/Message.h"
+#include "textio/core/TicketFile.h"
+
+#include <string>
+#include <string_view>
+
+namespace zeblo {
+
+struct TicketImportResult {
+  bool ok = false;
+  Message message; // when !ok
+  TicketImage image;
+};
+
+// gameFileName is the name part of the game's path, for the new file's comment.
+TicketImportResult importTicketText(std::string_view text, const GameView &game,
+                                    std::string_view gameFileName);
+TicketImportResult importTicketFile(const std::string &path, const GameView &game,
+                                    std::string_view gameFileName);
+
+} // namespace zeblo
