@@ -1,0 +1,51 @@
+#include "cli/CliSupport.h"
+#include "cli/Commands.h"
+
+#include "statistics/core/CombinationReport.h"
+#include "statistics/core/Combinations.h"
+
+namespace zeblo::cli {
+
+namespace {
+
+// The minimum hits of the Calculate Number Combinations dialog: 3 to 9, 4 at first.
+constexpr unsigned kMinHitsLow = 3, kMinHitsHigh = 9, kMinHitsDefault = 4;
+
+int runCombos(const std::vector<std::string> &args) {
+  int exitCode = kSuccess;
+  std::optional<Arguments> parsed =
+      startCommand(reportCombosCommand, args, {"--min-hits", "--end", "--draws", "-o"}, 1, exitCode);
+  if (!parsed)
+    return exitCode;
+  const std::string &gamePath = parsed->positional[0];
+  std::optional<GameImage> game = loadCheckedGame(gamePath, exitCode);
+  if (!game)
+    return exitCode;
+  GameView view = game->view();
+  unsigned minHits = kMinHitsDefault;
+  DrawRange range;
+  if (!unsignedOption(*parsed, reportCombosCommand.name, "--min-hits", kMinHitsLow, kMinHitsHigh, minHits,
+                      exitCode) ||
+      !drawRangeOptions(*parsed, reportCombosCommand.name, view.drawCount(), range, exitCode))
+    return exitCode;
+
+  CombinationResults found = CalculateCombinations(view, range, minHits);
+  CombinationReport report = WriteCombinationReport(view, gamePath, range, minHits, found.results);
+  if (!report.ok)
+    return refuse(report.message);
+  return writeOutput(parsed->option("-o"), report.text);
+}
+
+} // namespace
+
+const Command reportCombosCommand{
+    "report combos", "write the report of pairs and triples drawn together",
+    "usage: zeblo report combos GAME [--min-hits H] [--end E] [--draws N] [-o FILE]\n\n"
+    "Searches all pairs and triples of set 1's numbers of the game file GAME that came out at\n"
+    "least H times (3 to 9, default 4) in the draw range, and writes them with their totals and\n"
+    "the draws since they last came out. The range ends at draw E (default: the last draw) and\n"
+    "covers N draws (default: the last 100, or all when there are fewer); E runs from 10 to the\n"
+    "draw count and N from 10 to E. The text goes to standard output, or to FILE with -o.\n",
+    runCombos};
+
+} // namespace zeblo::cli

@@ -1,0 +1,156 @@
+#include "cli/CliSupport.h"
+#include "cli/Commands.h"
+
+#include "engine/ZebloEngine.h"
+#include "textio/core/TicketFile.h"
+#include "textio/core/WinnersReport.h"
+
+#include <algorithm>
+#include <cstring>
+#include <map>
+#include <memory>
+#include <new>
+
+namespace zeblo::cli {
+
+namespace {
+
+const std::map<std::string, CompareMode> kModes = {
+    {"plain", Plain},       {"alternate", Alternate}, {"straight", Straight},
+    {"anyorder", AnyOrder}, {"frontpair", FrontPair}, {"backpair", BackPair},
+};
+
+// What the Winners Circle offers for a game: the modes its check box or radio buttons select,
+// the first of them being the one it starts with, and the range of Minimum Hits.
+struct WinnersSettings {
+  std::vector<CompareMode> modes;
+  unsigned hitsMin = 2, hitsMax = 0, minHits = 3;
+};
+
+WinnersSettings settingsFor(const GameView &game) {
+  WinnersSettings settings;
+  unsigned cages = game.cageCount(), sets = game.setCount();
+  bool digits = (cages == 3 || cages == 4) && sets == cages;
+  unsigned playMin = 0;
+  // The sets of the cages: set c when it is drawn from cage c; alternates add nothing.
+  for (unsigned c = 1; c <= cages && c <= sets; ++c)
+    if (game.set(c).cage == c) {
+      playMin += game.set(c).playMin;
+      settings.hitsMax += game.set(c).playMax;
+    }
+  if (digits) {
+    settings.modes = {Straight, AnyOrder, FrontPair, BackPair};
+    settings.hitsMin = playMin;
+    settings.minHits = cages;
+  } else {
+    settings.modes = cages == 1 && sets > 1 ? std::vector<CompareMode>{Plain, Alternate} : std::vector{Plain};
+  }
+  return settings;
+}
+
+std::string modeNames(const std::vector<CompareMode> &modes) {
+  std::string names;
+  for (CompareMode mode : modes)
+    for (const auto &[name, value] : kModes)
+      if (value == mode)
+        names += (names.empty() ? "" : ", ") + name;
+  return names;
+}
+
+// Reads --mode and --min-hits as the Winners Circle would take them.
+bool readCompareOptions(const Arguments &args, const GameView &game, CompareMode &mode, unsigned &minHits,
+                        int &exitCode) {
+  const std::string command = ticketsCheckCommand.name;
+  WinnersSettings settings = settingsFor(game);
+  mode = settings.modes.front();
+  if (std::optional<std::string> name = args.option("--mode")) {
+    auto found = kModes.find(*name);
+    if (found == kModes.end() ||
+        std::find(settings.modes.begin(), settings.modes.end(), found->second) == settings.modes.end()) {
+      exitCode = usageError(command, "--mode '" + *name + "' is not offered for this game; it offers " +
+                                         modeNames(settings.modes));
+      return false;
+    }
+    mode = found->second;
+  }
+  if (mode == FrontPair || mode == BackPair)
+    settings.hitsMin = settings.hitsMax = 2; // a pair is two hits
+  if (settings.hitsMin > settings.hitsMax) {
+    exitCode = usageError(command, "the game's play totals leave no minimum hits to choose");
+    return false;
+  }
+  minHits = std::clamp(settings.minHits, settings.hitsMin, settings.hitsMax);
+  return unsignedOption(args, command, "--min-hits", settings.hitsMin, settings.hitsMax, minHits, exitCode);
+}
+
+int runTicketsCheck(const std::vector<std::string> &args) {
+  int exitCode = kSuccess;
+  std::optional<Arguments> parsed = startCommand(
+      ticketsCheckCommand, args, {"--min-hits", "--start", "--end", "--mode", "-o"}, 2, exitCode);
+  if (!parsed)
+    return exitCode;
+  std::optional<GameImage> game = loadCheckedGame(parsed->positional[0], exitCode);
+  if (!game)
+    return exitCode;
+  const std::string &ticketsPath = parsed->positional[1];
+  std::optional<TicketImage> tickets = loadTickets(ticketsPath, game->view(), exitCode);
+  if (!tickets)
+    return exitCode;
+
+  GameView view = game->view();
+  if (view.drawCount() == 0)
+    return refuse(Message{"The game holds no draws.", "No Draws to Check"});
+  CompareMode mode = Plain;
+  unsigned minHits = 0, drawCount = view.drawCount(), endDraw = drawCount, startDraw = drawCount;
+  const std::string command = ticketsCheckCommand.name;
+  if (!readCompareOptions(*parsed, view, mode, minHits, exitCode) ||
+      !unsignedOption(*parsed, command, "--end", 1, drawCount, endDraw, exitCode))
+    return exitCode;
+  startDraw = endDraw;
+  if (!unsignedOption(*parsed, command, "--start", 1, endDraw, startDraw, exitCode))
+    return exitCode;
+
+  size_t capacity = size_t(ticketCount(*tickets)) * (endDraw - startDraw + 1);
+  if (capacity == 0)
+    return refuse(Message{"The ticket file is empty.", "No Tickets to Check", MessageIcon::Warning});
+  std::unique_ptr<CompareResult[]> results(new (std::nothrow) CompareResult[capacity]);
+  if (!results)
+    return refuse(Message{"Cannot allocate memory", "Check Tickets"});
+  uint32_t found = TicketCompare(nullptr, reinterpret_cast<const TicketFileImage *>(tickets->data()),
+                                 &game->header(), results.get(), minHits, endDraw, startDraw, mode);
+  if (found == 0)
+    return refuse(Message{"There are no winning numbers with these tickets.", "Ticket Compare",
+                          MessageIcon::Information});
+
+  WinnersReportInput input;
+  input.gameFileName = std::string(game->header().fileName, strnlen(game->header().fileName, 33));
+  input.ticketFilePath = ticketsPath;
+  input.startDraw = startDraw;
+  input.endDraw = endDraw;
+  input.ticketCount = ticketCount(*tickets);
+  input.minimumHits = minHits;
+  input.results.assign(results.get(), results.get() + found);
+  WinnersReport report = buildWinnersReport(input);
+  if (!report.ok)
+    return refuse(report.message);
+  return writeOutput(parsed->option("-o"), report.text);
+}
+
+} // namespace
+
+const Command ticketsCheckCommand{
+    "tickets check", "check tickets against draws and write the winners report",
+    "usage: zeblo tickets check GAME TICKETS [--min-hits H] [--start S] [--end E]\n"
+    "                           [--mode plain|alternate|straight|anyorder|frontpair|backpair]\n"
+    "                           [-o FILE]\n\n"
+    "Checks every ticket of the ticket file TICKETS against the draws S to E of the game file\n"
+    "GAME (both default to the last draw) and writes the winners report: every ticket and draw\n"
+    "with at least H hits. The Winners Circle's rules apply: H runs from 2 (for digit games from\n"
+    "the sum of the play minimums) to the sum of the play maximums and starts at 3 (4 for a\n"
+    "digit game of four); the modes straight, anyorder, frontpair and backpair are those of\n"
+    "digit games (straight first; a pair mode checks 2 hits), alternate is offered for games\n"
+    "with an alternate set, and plain for all other games. The text goes to standard output,\n"
+    "or to FILE with -o.\n",
+    runTicketsCheck};
+
+} // namespace zeblo::cli
