@@ -1,5 +1,6 @@
 #include "statistics/ui/DialogHost.h"
 
+#include "platform/Beep.h"
 #include "platform/Control.h"
 #include "platform/TemplateDialog.h"
 #include "platform/WindowPosition.h"
@@ -87,7 +88,7 @@ uint16_t DialogHost::commandOf(QWidget *dialog) const {
   return opening_;
 }
 
-void DialogHost::beep(int frequency, int milliseconds) { program_.beep(frequency, milliseconds); }
+void DialogHost::beep(int frequency, int milliseconds) { platform::beep(frequency, milliseconds); }
 
 platform::TemplateDialog *DialogHost::openStatsDialog(QWidget *owner, uint16_t command) {
   (void)owner; // hosted dialogs are top-level windows of the desktop
