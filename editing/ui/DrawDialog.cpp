@@ -185,6 +185,7 @@ void DrawDialog::onInit() {
   if (SpinButton *arrows = spin(id::MonthArrows)) {
     arrows->setLimits(0, 0);
     arrows->setArrowsOnly(true);
+    arrows->setSpecialValueText(QStringLiteral(" ")); // arrows only, no number
   }
   editor_->initialize();
   setWindowTitle(QString::fromLatin1(editor_->controls().title));
