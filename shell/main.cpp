@@ -1,5 +1,7 @@
 // pmzeblo: the GameBox and everything it opens.
+#include "editing/ui/GameEditingCommands.h"
 #include "shell/ui/Program.h"
+#include "statistics/ui/DialogHost.h"
 
 #include <QApplication>
 #include <QGuiApplication>
@@ -9,6 +11,8 @@ int main(int argc, char *argv[]) {
   QGuiApplication::setApplicationDisplayName(QStringLiteral("ZEBLO"));
   std::vector<std::string> arguments(argv, argv + argc);
   zeblo::ui::Program program;
+  zeblo::ui::DialogHost dialogHost(program);
+  zeblo::ui::GameEditingCommands gameEditing(program, dialogHost);
   if (std::optional<int> exitCode = program.start(arguments))
     return *exitCode;
   return program.run();

@@ -1,0 +1,164 @@
+#include "editing/ui/GameEditingCommands.h"
+
+#include "editing/ui/DrawDialog.h"
+#include "editing/ui/GameInfoDialog.h"
+#include "gamefile/core/GameFileNames.h"
+#include "platform/MessageBox.h"
+#include "platform/Text.h"
+#include "shell/core/FileIo.h"
+#include "shell/core/GameBoxCommands.h"
+#include "shell/ui/GameBox.h"
+#include "shell/ui/GameFileCommands.h"
+#include "shell/ui/Program.h"
+#include "shell/ui/ProgramResources.h"
+#include "statistics/ui/DialogHost.h"
+#include "textio/core/GameTextExport.h"
+#include "textio/core/GameTextImport.h"
+
+#include <cerrno>
+#include <vector>
+
+namespace zeblo::ui {
+
+namespace {
+
+constexpr const char *kImportPattern = "*.ASC";
+constexpr int kImportTitleString = 20;
+constexpr int kOpenButtonString = 11;
+constexpr int kExportTitleString = 26;
+
+Message importFileMessage(const char *text) { return Message{text, "File Import"}; }
+
+// The folder of path (with its '/'), or nothing for a bare name.
+std::string folderOf(const std::string &path) {
+  size_t slash = path.find_last_of('/');
+  return slash == std::string::npos ? std::string() : path.substr(0, slash + 1);
+}
+
+QString stringOr(int id, const char *fallback) {
+  std::optional<QString> text = loadProgramString(id);
+  return text ? *text : QString::fromLatin1(fallback);
+}
+
+} // namespace
+
+GameEditingCommands::GameEditingCommands(Program &program, DialogHost &host)
+    : program_(program), host_(host) {
+  ProgramHooks &hooks = program_.hooks;
+  hooks.runGameInformation = [this](int mode) { return runGameInformation(mode); };
+  hooks.runDrawDialog = [this](int mode) { return runDrawDialog(mode); };
+  hooks.importGame = [this] { return importGame(); };
+  program_.commandHandlers[command::Export] = [this] { exportGame(); };
+  program_.commandHandlers[command::ViewGame] = [this] { viewGame(); };
+  host_.setFactory(uint16_t(command::ViewGame), [this](const platform::DialogTemplate &t) {
+    return new GameInfoDialog(t, nullptr, program_, GameInfoMode::View, &host_);
+  });
+}
+
+GameEditingCommands::~GameEditingCommands() {
+  ProgramHooks &hooks = program_.hooks;
+  hooks.runGameInformation = nullptr;
+  hooks.runDrawDialog = nullptr;
+  hooks.importGame = nullptr;
+  program_.commandHandlers.erase(command::Export);
+  program_.commandHandlers.erase(command::ViewGame);
+}
+
+QWidget *GameEditingCommands::owner() const { return program_.gameBox(); }
+
+int GameEditingCommands::runGameInformation(int mode) {
+  if (!program_.game.loaded())
+    return 0;
+  std::optional<platform::DialogTemplate> dialogTemplate = program_.resourceModule().dialog(318);
+  if (!dialogTemplate)
+    return 0;
+  GameInfoDialog dialog(*dialogTemplate, owner(), program_, GameInfoMode(mode));
+  return dialog.runModal();
+}
+
+int GameEditingCommands::runDrawDialog(int mode) {
+  GameState &game = program_.game;
+  if (!game.loaded())
+    return 0;
+  if (std::optional<Message> refused = DrawEditor::refusal(game.gameImage, DrawMode(mode))) {
+    platform::showMessage(owner(), *refused);
+    return 0;
+  }
+  std::optional<platform::DialogTemplate> dialogTemplate = program_.resourceModule().dialog(317);
+  if (!dialogTemplate)
+    return 0;
+  const bool firstDraw = game.currentCommand == command::NewGame;
+  DrawDialog dialog(*dialogTemplate, owner(), program_, DrawMode(mode), firstDraw);
+  return dialog.runModal();
+}
+
+bool GameEditingCommands::importGame() {
+  GameState &game = program_.game;
+  QWidget *box = owner();
+
+  // The file dialog starts on the text pattern in the folder of the last game file.
+  game.fileDialogPath = game.noFileYet ? kImportPattern : folderOf(game.currentGamePath) + kImportPattern;
+  if (!runGameFileDialog(program_, box, stringOr(kImportTitleString, "Import"),
+                         stringOr(kOpenButtonString, "~Open"), platform::FileDialogMode::Open))
+    return false;
+  const std::string textPath = game.fileDialogPath;
+  game.currentGamePath = textPath;
+  if (box)
+    box->update();
+
+  std::vector<uint8_t> bytes;
+  FileResult read = readWholeFile(textPath, bytes);
+  if (!read.ok) {
+    platform::showMessage(box, importFileMessage(read.error == ENOENT || read.error == EACCES
+                                                     ? "Cannot open input file."
+                                                     : "Cannot read file"));
+    return false;
+  }
+  Outcome<GameImage> imported =
+      importGameText(std::string_view(reinterpret_cast<const char *>(bytes.data()), bytes.size()), textPath);
+  if (!imported.ok()) {
+    if (imported.message)
+      platform::showMessage(box, *imported.message);
+    program_.closeGame();
+    return false;
+  }
+  game.gameImage = std::move(*imported.value);
+  game.cageCount = game.gameImage.cageCount();
+  if (program_.hooks.resetBucket)
+    program_.hooks.resetBucket();
+
+  if (runGameInformation(int(GameInfoMode::Import)) != 1) {
+    program_.closeGame();
+    return false;
+  }
+  const std::string initialName = folderOf(textPath) + importedGameFileName(textPath);
+  if (!saveAs(program_, box, game.gameImage.data(), game.gameImage.usedLength(), initialName,
+              kImportTitleString)) {
+    program_.closeGame();
+    return false;
+  }
+  game.currentGamePath = game.fileDialogPath;
+  if (box)
+    updateTitle(program_, box, QString::fromLatin1(gameBoxTitleBase));
+  game.noFileYet = false;
+  return true;
+}
+
+void GameEditingCommands::exportGame() {
+  GameState &game = program_.game;
+  if (!game.loaded())
+    return;
+  const std::string text = buildGameTextExport(game.gameImage.view());
+  const std::string initialName = folderOf(game.currentGamePath) + gameExportFileName(game.currentGamePath);
+  // The game's own file stays the target of later edits: currentGamePath is left as it is.
+  saveAs(program_, owner(), text.data(), text.size(), initialName, kExportTitleString);
+}
+
+void GameEditingCommands::viewGame() {
+  if (!program_.game.loaded())
+    return;
+  host_.openStatsDialog(program_.gameBox() ? program_.gameBox()->client() : nullptr,
+                        uint16_t(command::ViewGame));
+}
+
+} // namespace zeblo::ui

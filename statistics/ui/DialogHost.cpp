@@ -1,0 +1,223 @@
+#include "statistics/ui/DialogHost.h"
+
+#include "platform/Beep.h"
+#include "platform/Control.h"
+#include "platform/TemplateDialog.h"
+#include "platform/WindowPosition.h"
+#include "shell/core/GameBoxCommands.h"
+#include "shell/ui/GameBox.h"
+#include "shell/ui/Program.h"
+#include "statistics/ui/RangeSelectorDialog.h"
+
+#include <QPushButton>
+#include <QToolButton>
+
+namespace zeblo::ui {
+
+namespace {
+
+// The GameBox quick push button of a hosted dialog's command, or 0.
+int gameBoxButtonOf(uint16_t command) {
+  switch (command) {
+  case hosted::GeneralStatistics:
+    return 414;
+  case hosted::SelectCombinations:
+    return 418;
+  case hosted::TotalOddEven:
+    return 412;
+  case hosted::GameInfoView:
+    return 424;
+  default:
+    return 0;
+  }
+}
+
+} // namespace
+
+DialogHost::DialogHost(Program &program) : program_(program) {
+  setFactory(hosted::RangeSelector, [this](const platform::DialogTemplate &t) -> platform::TemplateDialog * {
+    return new RangeSelectorDialog(t, *this);
+  });
+
+  ProgramHooks &hooks = program_.hooks;
+  previousGameClosed_ = hooks.gameClosed;
+  hooks.gameClosed = [this] {
+    if (previousGameClosed_)
+      previousGameClosed_();
+    if (QWidget *selector = handle(DialogHandle::RangeSelector))
+      closeStatsDialog(selector);
+  };
+  previousResetSelections_ = hooks.resetStatisticsSelections;
+  hooks.resetStatisticsSelections = [this] {
+    range = defaultDrawRange(program_.game.drawCount());
+    if (previousResetSelections_)
+      previousResetSelections_();
+  };
+  program_.commandHandlers[hosted::RangeSelector] = [this] { showRangeSelector(); };
+}
+
+DialogHost::~DialogHost() {
+  program_.hooks.gameClosed = previousGameClosed_;
+  program_.hooks.resetStatisticsSelections = previousResetSelections_;
+  program_.commandHandlers.erase(hosted::RangeSelector);
+  for (const auto &entry : registry_.entries())
+    delete entry.window.data();
+}
+
+void DialogHost::setFactory(uint16_t command, Factory factory) { factories_[command] = std::move(factory); }
+
+void DialogHost::addRefreshStep(std::function<void(int)> step) { refreshSteps_.push_back(std::move(step)); }
+
+QWidget *DialogHost::handle(DialogHandle which) const {
+  auto it = handles_.find(which);
+  return it == handles_.end() ? nullptr : it->second.data();
+}
+
+void DialogHost::setHandle(DialogHandle which, QWidget *window) {
+  if (which != DialogHandle::None)
+    handles_[which] = window;
+}
+
+RangeSelectorDialog *DialogHost::rangeSelector() const {
+  return qobject_cast<RangeSelectorDialog *>(handle(DialogHandle::RangeSelector));
+}
+
+uint16_t DialogHost::commandOf(QWidget *dialog) const {
+  if (uint16_t command = registry_.commandOf(QPointer<QWidget>(dialog)))
+    return command;
+  return opening_;
+}
+
+void DialogHost::beep(int frequency, int milliseconds) { platform::beep(frequency, milliseconds); }
+
+platform::TemplateDialog *DialogHost::openStatsDialog(QWidget *owner, uint16_t command) {
+  (void)owner; // hosted dialogs are top-level windows of the desktop
+  const HostedDialog *info = hostedDialog(command);
+  if (!info)
+    return nullptr;
+  opening_ = command;
+  if (info->focusWhenOpen) {
+    if (QWidget *open = handle(info->handle)) {
+      open->raise();
+      open->activateWindow();
+      opening_ = 0;
+      return qobject_cast<platform::TemplateDialog *>(open);
+    }
+  }
+  // Nothing is opened without a free entry, so nothing is ever written past the registry.
+  auto factory = factories_.find(command);
+  std::optional<platform::DialogTemplate> dialogTemplate = program_.resourceModule().dialog(info->templateId);
+  if (registry_.full() || factory == factories_.end() || !dialogTemplate) {
+    opening_ = 0;
+    return nullptr;
+  }
+  platform::TemplateDialog *dialog = factory->second(*dialogTemplate);
+  if (!dialog) {
+    opening_ = 0;
+    return nullptr;
+  }
+  dialog->setAttribute(Qt::WA_DeleteOnClose, false);
+  if (info->locksEditing)
+    program_.lockGameEditing(true);
+  int entry = registry_.add(command, dialog);
+  program_.modelessDialogs[size_t(entry)] = dialog;
+  setHandle(info->handle, dialog);
+  if (info->rangeButton)
+    addRangeButton(dialog);
+
+  statsInitializing = true;
+  statsBusy = true;
+  dialog->showModeless();
+  statsInitializing = false;
+  statsBusy = false;
+  const int screenHeight = program_.screenSize().height();
+  if (!platform::restoreWindowPosition(program_.profile(), dialog, QString::fromLatin1(info->profileKey),
+                                       screenHeight)) {
+    dialog->show();
+    dialog->activateWindow();
+  }
+  opening_ = 0;
+  return dialog;
+}
+
+void DialogHost::addRangeButton(platform::TemplateDialog *dialog) {
+  auto *button = new QPushButton(dialog);
+  platform::setControlId(button, kRangeButtonId);
+  button->setIcon(program_.resourceModule().icon(kRangeButtonId));
+  button->setIconSize(QSize(kRangeButtonSize - 4, kRangeButtonSize - 4));
+  button->setFocusPolicy(Qt::TabFocus);
+  QRect place(0, 0, kRangeButtonSize, kRangeButtonSize);
+  if (QWidget *placeholder = dialog->control(kRangeButtonPlaceholderId))
+    place.moveBottomLeft(placeholder->geometry().bottomLeft());
+  button->setGeometry(place);
+  button->show();
+  QObject::connect(button, &QPushButton::clicked, button, [this] { showRangeSelector(); });
+}
+
+void DialogHost::closeStatsDialog(QWidget *dialog) {
+  if (!dialog)
+    return;
+  const uint16_t command = registry_.commandOf(QPointer<QWidget>(dialog));
+  const HostedDialog *info = hostedDialog(command);
+  if (info && info->locksEditing)
+    program_.lockGameEditing(false);
+  GameBox *box = program_.gameBox();
+  if (info && info->handle != DialogHandle::None && info->handle != DialogHandle::RangeSelector) {
+    if (int buttonId = gameBoxButtonOf(command); box && buttonId)
+      if (QToolButton *button = box->button(buttonId))
+        button->setEnabled(true);
+  }
+  if (info)
+    handles_.erase(info->handle);
+  int entry = registry_.indexOf(QPointer<QWidget>(dialog));
+  if (entry < 0)
+    return;
+  if (box)
+    box->enableMenuItem(command, true);
+  registry_.remove(QPointer<QWidget>(dialog));
+  program_.modelessDialogs[size_t(entry)].clear();
+  dialog->hide();
+  dialog->deleteLater();
+}
+
+void DialogHost::showRangeSelector() {
+  if (!program_.game.loaded())
+    return;
+  QWidget *selector = handle(DialogHandle::RangeSelector);
+  if (!selector)
+    selector =
+        openStatsDialog(program_.gameBox() ? program_.gameBox()->client() : nullptr, hosted::RangeSelector);
+  if (!selector)
+    return;
+  selector->show();
+  selector->raise();
+  selector->activateWindow();
+  selector->setFocus();
+}
+
+void DialogHost::refreshStatistics(int control) {
+  if (RangeSelectorDialog *selector = rangeSelector()) {
+    // The selector's own spins report the values it sets; they are not acted on meanwhile.
+    statsBusy = true;
+    selector->validate(control);
+    statsBusy = false;
+    if (control == 312)
+      return;
+  }
+  statsBusy = true;
+  for (const auto &step : refreshSteps_)
+    step(control);
+  statsBusy = false;
+}
+
+void DialogHost::dialogMoved(QWidget *dialog) {
+  if (statsInitializing || !dialog->isVisible())
+    return;
+  const HostedDialog *info = hostedDialog(registry_.commandOf(QPointer<QWidget>(dialog)));
+  if (!info)
+    return;
+  platform::saveWindowPosition(program_.profile(), dialog, QString::fromLatin1(info->profileKey),
+                               program_.screenSize().height());
+}
+
+} // namespace zeblo::ui

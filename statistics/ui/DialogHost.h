@@ -1,0 +1,87 @@
+// The host of the modeless dialogs: it opens a hosted dialog from its template (or brings it
+// to the front), registers it in the ten-entry registry, takes the game-editing lock for the
+// dialogs that show draws, gives some a Range Selector button, places it where it was last
+// left, closes it again, and runs the refresh sequence when the draw range changes. It also
+// owns the shared draw range and the guards of the statistics dialogs.
+#pragma once
+
+#include "statistics/core/DrawRange.h"
+#include "statistics/core/HostedDialogs.h"
+#include "statistics/core/ModelessDialogRegistry.h"
+
+#include <QPointer>
+#include <QWidget>
+#include <cstdint>
+#include <functional>
+#include <map>
+#include <vector>
+
+namespace zeblo::platform {
+class TemplateDialog;
+struct DialogTemplate;
+} // namespace zeblo::platform
+
+namespace zeblo::ui {
+
+class Program;
+class RangeSelectorDialog;
+
+class DialogHost {
+public:
+  // Installs the host into the program: the Range Selector and view commands, the range reset
+  // of every draw-list rebuild and the close of the Range Selector with the game.
+  explicit DialogHost(Program &program);
+  ~DialogHost();
+  DialogHost(const DialogHost &) = delete;
+  DialogHost &operator=(const DialogHost &) = delete;
+
+  Program &program() { return program_; }
+
+  // The shared draw range and the guards of the statistics dialogs.
+  DrawRange range;
+  bool statsInitializing = false;
+  bool statsBusy = false;
+
+  // Makes the window of a hosted dialog from its template; the dialog takes the host's command
+  // (commandOf) when it initializes.
+  using Factory = std::function<platform::TemplateDialog *(const platform::DialogTemplate &)>;
+  void setFactory(uint16_t command, Factory factory);
+  // Steps of the refresh sequence that other statistics windows add (recomputing their figures);
+  // each gets the id of the control that changed.
+  void addRefreshStep(std::function<void(int control)> step);
+
+  // OpenStatsDialog: the dialog, or nullptr when it cannot be loaded or no registry entry is free.
+  platform::TemplateDialog *openStatsDialog(QWidget *owner, uint16_t command);
+  // CloseStatsDialog: a window not in the registry is not destroyed.
+  void closeStatsDialog(QWidget *dialog);
+  // The command of a hosted dialog (0 for a window not in the registry); while a dialog is being
+  // opened, its command.
+  uint16_t commandOf(QWidget *dialog) const;
+  uint16_t openingCommand() const { return opening_; }
+  QWidget *handle(DialogHandle which) const;
+  const ModelessDialogRegistry<QPointer<QWidget>> &registry() const { return registry_; }
+
+  // The Range Selector command: created when it does not exist, then shown with the focus.
+  void showRangeSelector();
+  RangeSelectorDialog *rangeSelector() const;
+  // RefreshStatistics after a value change of control (311, 312, 314, 194 or 326).
+  void refreshStatistics(int control);
+  // A hosted dialog moved: its position goes to the profile under its key.
+  void dialogMoved(QWidget *dialog);
+  void beep(int frequency, int milliseconds);
+
+private:
+  void addRangeButton(platform::TemplateDialog *dialog);
+  void setHandle(DialogHandle which, QWidget *window);
+
+  Program &program_;
+  ModelessDialogRegistry<QPointer<QWidget>> registry_;
+  std::map<DialogHandle, QPointer<QWidget>> handles_;
+  std::map<uint16_t, Factory> factories_;
+  std::vector<std::function<void(int)>> refreshSteps_;
+  uint16_t opening_ = 0;
+  std::function<void()> previousGameClosed_;
+  std::function<void()> previousResetSelections_;
+};
+
+} // namespace zeblo::ui

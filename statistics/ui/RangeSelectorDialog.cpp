@@ -1,0 +1,97 @@
+#include "statistics/ui/RangeSelectorDialog.h"
+
+#include "editing/core/Calendar.h"
+#include "platform/Notifications.h"
+#include "platform/SpinButton.h"
+#include "shell/ui/Program.h"
+#include "statistics/ui/DialogHost.h"
+
+namespace zeblo::ui {
+
+using platform::SpinButton;
+
+RangeSelectorDialog::RangeSelectorDialog(const platform::DialogTemplate &dialogTemplate, DialogHost &host)
+    : TemplateDialog(dialogTemplate, nullptr, &host.program().resourceModule()), host_(host) {
+  for (int id : {rangesel::DrawsToUse, rangesel::Tracking, rangesel::EndDraw})
+    if (SpinButton *s = spin(id))
+      s->setKeyboardTracking(false);
+}
+
+unsigned RangeSelectorDialog::drawCount() const { return host_.program().game.drawCount(); }
+
+void RangeSelectorDialog::showDrawDate(unsigned draw, int monthId, int dayId, int yearId) {
+  const GameState &game = host_.program().game;
+  if (draw < 1 || draw > game.drawCount()) {
+    for (int id : {monthId, dayId, yearId})
+      setControlText(id, QString());
+    return;
+  }
+  const DrawRecord &record = game.gameImage.draw(draw - 1);
+  setControlText(monthId, QString::fromLatin1(monthName(record.month)));
+  setControlText(dayId, QString::number(record.day));
+  setControlText(yearId, QString::number(record.year));
+}
+
+void RangeSelectorDialog::onInit() {
+  const DrawRange &r = host_.range;
+  const unsigned count = drawCount();
+  SpinLimits use = drawsToUseLimitsAtCreation(r, count);
+  SpinLimits track = trackingLimits(count);
+  SpinLimits end = endDrawLimits(count);
+  spin(rangesel::DrawsToUse)->setLimits(int(use.low), int(use.high));
+  spin(rangesel::DrawsToUse)->setCurrentValue(int(r.drawsToUse));
+  spin(rangesel::Tracking)->setLimits(int(track.low), int(track.high));
+  spin(rangesel::Tracking)->setCurrentValue(int(r.tracking));
+  spin(rangesel::EndDraw)->setLimits(int(end.low), int(end.high));
+  spin(rangesel::EndDraw)->setCurrentValue(int(r.endDraw));
+  setControlText(rangesel::StartDraw, QString::number(r.empty() ? 0 : r.startDraw()));
+  showDrawDate(r.empty() ? 0 : r.startDraw(), rangesel::StartMonth, rangesel::StartDay, rangesel::StartYear);
+  showDrawDate(r.endDraw, rangesel::EndMonth, rangesel::EndDay, rangesel::EndYear);
+}
+
+void RangeSelectorDialog::validate(int control) {
+  DrawRange read;
+  read.drawsToUse = uint32_t(spin(rangesel::DrawsToUse)->currentValue());
+  read.tracking = uint32_t(spin(rangesel::Tracking)->currentValue());
+  read.endDraw = uint32_t(spin(rangesel::EndDraw)->currentValue());
+  RangeControl changed = RangeControl::Other;
+  if (control == rangesel::DrawsToUse || control == rangesel::Tracking || control == rangesel::EndDraw)
+    changed = RangeControl(control);
+
+  const unsigned count = drawCount();
+  RangeValidation v = validateDrawRange(read, changed, count);
+  host_.range = v.range;
+  if (v.beep)
+    host_.beep(int(kCorrectionBeepHz), int(kCorrectionBeepMs));
+  // The limits of "Tracking" and "End" follow the draws, which may have changed meanwhile.
+  SpinLimits limits = endDrawLimits(count);
+  spin(rangesel::Tracking)->setLimits(int(limits.low), int(limits.high));
+  spin(rangesel::Tracking)->setCurrentValue(int(v.range.tracking));
+  spin(rangesel::EndDraw)->setLimits(int(limits.low), int(limits.high));
+  spin(rangesel::EndDraw)->setCurrentValue(int(v.range.endDraw));
+  if (v.endDateChanged)
+    showDrawDate(v.range.endDraw, rangesel::EndMonth, rangesel::EndDay, rangesel::EndYear);
+  spin(rangesel::DrawsToUse)->setLimits(int(v.drawsToUse.low), int(v.drawsToUse.high));
+  spin(rangesel::DrawsToUse)->setCurrentValue(int(v.range.drawsToUse));
+  const unsigned start = v.range.empty() ? 0 : v.range.startDraw();
+  setControlText(rangesel::StartDraw, QString::number(start));
+  showDrawDate(start, rangesel::StartMonth, rangesel::StartDay, rangesel::StartYear);
+}
+
+void RangeSelectorDialog::onControl(int id, int code) {
+  if (code != platform::notify::ValueChanged || host_.statsBusy)
+    return;
+  if (id == rangesel::DrawsToUse || id == rangesel::Tracking || id == rangesel::EndDraw)
+    host_.refreshStatistics(id);
+}
+
+void RangeSelectorDialog::onCommand(int id) {
+  if (id == rangesel::Quit)
+    hide();
+}
+
+void RangeSelectorDialog::onHelp(int) { host_.program().help().displayPanel(rangesel::HelpPanel, this); }
+
+void RangeSelectorDialog::onMove() { host_.dialogMoved(this); }
+
+} // namespace zeblo::ui

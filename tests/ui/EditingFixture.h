@@ -1,0 +1,136 @@
+// A started program with the dialog host and the game-editing commands, in a private profile
+// folder, with its boxes, file dialogs, beeps, pauses and clock under the test's control; and
+// a way to act on the modal dialog that a command opens.
+#pragma once
+
+#include "editing/ui/GameEditingCommands.h"
+#include "gamefile/core/GameImage.h"
+#include "platform/Beep.h"
+#include "platform/Clock.h"
+#include "platform/FileDialog.h"
+#include "platform/MessageBox.h"
+#include "platform/Pause.h"
+#include "platform/SpinButton.h"
+#include "platform/TemplateDialog.h"
+#include "shell/ui/GameBox.h"
+#include "shell/ui/Program.h"
+#include "statistics/ui/DialogHost.h"
+
+#include <QAbstractButton>
+#include <QApplication>
+#include <QFile>
+#include <QTemporaryDir>
+#include <QTest>
+#include <QTimer>
+#include <functional>
+#include <memory>
+
+namespace zeblo::test {
+
+// Help that records the panels asked for.
+class RecordingHelp : public ui::HelpInstance {
+public:
+  explicit RecordingHelp(QList<int> &panels) : panels_(panels) {}
+  bool associate(QWidget *) override { return true; }
+  bool displayPanel(int panel) override { return panels_.append(panel), true; }
+  bool showIndex() override { return true; }
+  bool showKeysHelp() override { return true; }
+  bool showGeneralHelp() override { return true; }
+  bool showHelpForHelp() override { return true; }
+
+private:
+  QList<int> &panels_;
+};
+
+class EditingFixture {
+public:
+  EditingFixture() : clock(QDate(1994, 12, 31), 1) {
+    qputenv("ZEBLO_CONFIG_DIR", folder.filePath(QStringLiteral("config")).toLocal8Bit());
+    qputenv("XDG_DATA_HOME", folder.filePath(QStringLiteral("data")).toLocal8Bit());
+    ui::ProgramOptions options;
+    options.programPath = ZEBLO_BIN_DIR "/pmzeblo";
+    options.screenSize = QSize(1024, 768);
+    program = std::make_unique<ui::Program>(options);
+    host = std::make_unique<ui::DialogHost>(*program);
+    editing = std::make_unique<ui::GameEditingCommands>(*program, *host);
+    program->help().factory = [this](const QString &, const QString &, const ui::HelpTables &) {
+      return std::make_unique<RecordingHelp>(helpPanels);
+    };
+    std::optional<int> ended = program->start({ZEBLO_BIN_DIR "/pmzeblo"});
+    if (ended)
+      qFatal("the program did not start");
+  }
+  ~EditingFixture() {
+    program->shutdown();
+    editing.reset();
+    host.reset();
+  }
+
+  QString path(const QString &name) const { return folder.filePath(name); }
+  ui::GameBox &box() { return *program->gameBox(); }
+  GameState &game() { return program->game; }
+
+  // Writes a game file and opens it through "~Open".
+  void openGame(const GameImage &image, const QString &name = QStringLiteral("GAME.ZEB")) {
+    QFile file(path(name));
+    file.open(QIODevice::WriteOnly);
+    file.write(reinterpret_cast<const char *>(image.data()), qsizetype(image.usedLength()));
+    file.close();
+    platform::FileDialogScript files{path(name)};
+    box().onCommand(1200);
+  }
+
+  // Runs the command; each step acts on the next modal dialog it opens, in order.
+  void runModal(int command, std::vector<std::function<void(platform::TemplateDialog &)>> steps) {
+    auto queue =
+        std::make_shared<std::vector<std::function<void(platform::TemplateDialog &)>>>(std::move(steps));
+    auto seen = std::make_shared<QList<QWidget *>>();
+    auto poll = std::make_shared<std::function<void()>>();
+    *poll = [queue, seen, poll] {
+      auto *dialog = qobject_cast<platform::TemplateDialog *>(QApplication::activeModalWidget());
+      if (dialog && !seen->contains(dialog) && !queue->empty()) {
+        seen->append(dialog);
+        auto step = queue->front();
+        queue->erase(queue->begin());
+        step(*dialog);
+      }
+      if (!queue->empty())
+        QTimer::singleShot(5, *poll);
+    };
+    QTimer::singleShot(0, *poll);
+    box().onCommand(command);
+    if (!queue->empty())
+      qFatal("a modal dialog expected by the test did not open");
+  }
+
+  QTemporaryDir folder;
+  QList<int> helpPanels;
+  platform::BeepRecorder beeps;
+  platform::PauseRecorder pauses;
+  platform::ClockOverride clock;
+  std::unique_ptr<ui::Program> program;
+  std::unique_ptr<ui::DialogHost> host;
+  std::unique_ptr<ui::GameEditingCommands> editing;
+};
+
+inline platform::SpinButton *spinOf(platform::TemplateDialog &d, int id) { return d.spin(id); }
+inline void typeValue(platform::TemplateDialog &d, int id, int value) { d.spin(id)->setValue(value); }
+inline void press(platform::TemplateDialog &d, int id) { d.button(id)->click(); }
+inline void arrow(platform::TemplateDialog &d, int id, bool up) {
+  QTest::keyClick(d.spin(id), up ? Qt::Key_Up : Qt::Key_Down);
+}
+
+// A one-set game of the given numbers per draw, played on Wednesdays and Saturdays.
+inline GameImage sixOf49(unsigned draws) {
+  GameImage game = std::move(*GameImage::createNew().value);
+  GameHeader &h = game.header();
+  h.daysPlayed = 0x12;
+  h.sets[0] = SetRule{1, 6, 1, 49, 6, 6};
+  for (unsigned k = 0; k < draws; ++k) {
+    uint8_t n[6] = {uint8_t(1 + k % 40), 42, 43, 44, 45, 46};
+    game.appendDraw(1994, 1 + k / 28, 1 + k % 28, n);
+  }
+  return game;
+}
+
+} // namespace zeblo::test
