@@ -27,21 +27,6 @@
 
 namespace zeblo::test {
 
-// Help that records the panels asked for.
-class RecordingHelp : public ui::HelpInstance {
-public:
-  explicit RecordingHelp(QList<int> &panels) : panels_(panels) {}
-  bool associate(QWidget *) override { return true; }
-  bool displayPanel(int panel) override { return panels_.append(panel), true; }
-  bool showIndex() override { return true; }
-  bool showKeysHelp() override { return true; }
-  bool showGeneralHelp() override { return true; }
-  bool showHelpForHelp() override { return true; }
-
-private:
-  QList<int> &panels_;
-};
-
 class EditingFixture {
 public:
   EditingFixture() : clock(QDate(1994, 12, 31), 1) {
@@ -49,13 +34,11 @@ public:
     qputenv("XDG_DATA_HOME", folder.filePath(QStringLiteral("data")).toLocal8Bit());
     ui::ProgramOptions options;
     options.programPath = ZEBLO_BIN_DIR "/pmzeblo";
+    options.helpLibraryPath = ZEBLO_BIN_DIR;
     options.screenSize = QSize(1024, 768);
     program = std::make_unique<ui::Program>(options);
     host = std::make_unique<ui::DialogHost>(*program);
     editing = std::make_unique<ui::GameEditingCommands>(*program, *host);
-    program->help().factory = [this](const QString &, const QString &, const ui::HelpTables &) {
-      return std::make_unique<RecordingHelp>(helpPanels);
-    };
     std::optional<int> ended = program->start({ZEBLO_BIN_DIR "/pmzeblo"});
     if (ended)
       qFatal("the program did not start");
@@ -104,7 +87,8 @@ public:
   }
 
   QTemporaryDir folder;
-  QList<int> helpPanels;
+  // The panel the help window shows last (0: none).
+  int shownHelpPanel() { return program->help().instance() ? program->help().instance()->shownPanel() : 0; }
   platform::BeepRecorder beeps;
   platform::PauseRecorder pauses;
   platform::ClockOverride clock;

@@ -234,7 +234,7 @@ private slots:
                  press(d, gameinfo::Cancel);
                }});
     QCOMPARE(boxes.messages(), QList<Message>{startDateNotPlayedMessage()});
-    QCOMPARE(f.helpPanels, QList<int>{2220});
+    QCOMPARE(f.shownHelpPanel(), 2220);
     QVERIFY(!f.game().loaded());
   }
 };
