@@ -47,36 +47,56 @@ uint32_t ColumnScanner::scan(unsigned from, unsigned to, uint8_t minimum, uint32
                     : scanLanes<false>(from, to, minimum, ticket, firstDraw, out);
 }
 
+// Draws are scored a block of four vectors at a time: the terms are walked once per block and
+// one 64-bit mask tells which of its draws reach the minimum. The four vectors are written out
+// by hand so that they stay in registers.
 template <bool anyColumn>
 uint32_t ColumnScanner::scanLanes(unsigned from, unsigned to, uint8_t minimum, uint32_t ticket,
                                   uint32_t firstDraw, CompareResult *out) const {
+  static_assert(DrawColumns::kBlock == 4 * kLanes);
   const unsigned terms = terms_;
   const unsigned columns = columns_.columns();
   const Lanes least = Lanes{} + minimum;
   uint32_t written = 0;
-  for (unsigned k = from; k < to; k += kLanes) {
-    Lanes hits{};
-    if constexpr (anyColumn) {
-      Lanes drawn[ZEBLO_MAX_PICKS];
-      for (unsigned c = 0; c < columns; ++c)
-        drawn[c] = loadLanes<Lanes>(columns_.column(c) + k);
-      for (unsigned j = 0; j < terms; ++j) {
-        Lanes found{};
-        for (unsigned c = 0; c < columns; ++c)
-          found |= Lanes(drawn[c] == value_[j]);
-        hits += found & weight_[j];
+  for (unsigned k = from; k < to; k += DrawColumns::kBlock) {
+    Lanes h0{}, h1{}, h2{}, h3{};
+    for (unsigned j = 0; j < terms; ++j) {
+      const Lanes value = value_[j];
+      Lanes f0, f1, f2, f3;
+      if constexpr (anyColumn) {
+        f0 = f1 = f2 = f3 = Lanes{};
+        for (unsigned c = 0; c < columns; ++c) {
+          const uint8_t *column = columns_.column(c) + k;
+          f0 |= Lanes(loadLanes<Lanes>(column) == value);
+          f1 |= Lanes(loadLanes<Lanes>(column + kLanes) == value);
+          f2 |= Lanes(loadLanes<Lanes>(column + 2 * kLanes) == value);
+          f3 |= Lanes(loadLanes<Lanes>(column + 3 * kLanes) == value);
+        }
+      } else {
+        const uint8_t *column = column_[j] + k;
+        f0 = Lanes(loadLanes<Lanes>(column) == value);
+        f1 = Lanes(loadLanes<Lanes>(column + kLanes) == value);
+        f2 = Lanes(loadLanes<Lanes>(column + 2 * kLanes) == value);
+        f3 = Lanes(loadLanes<Lanes>(column + 3 * kLanes) == value);
       }
-    } else {
-      for (unsigned j = 0; j < terms; ++j)
-        hits += Lanes(loadLanes<Lanes>(column_[j] + k) == value_[j]) & weight_[j];
+      const Lanes weight = weight_[j];
+      h0 += f0 & weight;
+      h1 += f1 & weight;
+      h2 += f2 & weight;
+      h3 += f3 & weight;
     }
-    unsigned reached = laneBits(hits >= least);
-    if (to - k < kLanes)
-      reached &= (1u << (to - k)) - 1; // lanes behind the run
+    uint64_t reached = uint64_t(laneBits(h0 >= least)) | uint64_t(laneBits(h1 >= least)) << kLanes |
+                       uint64_t(laneBits(h2 >= least)) << (2 * kLanes) |
+                       uint64_t(laneBits(h3 >= least)) << (3 * kLanes);
+    if (to - k < DrawColumns::kBlock)
+      reached &= (uint64_t(1) << (to - k)) - 1; // draws behind the run
     if (reached == 0)
       continue;
-    uint8_t lane[kLanes];
-    std::memcpy(lane, &hits, sizeof lane);
+    uint8_t lane[DrawColumns::kBlock];
+    std::memcpy(lane, &h0, kLanes);
+    std::memcpy(lane + kLanes, &h1, kLanes);
+    std::memcpy(lane + 2 * kLanes, &h2, kLanes);
+    std::memcpy(lane + 3 * kLanes, &h3, kLanes);
     do {
       unsigned l = unsigned(std::countr_zero(reached));
       reached &= reached - 1;

@@ -1,4 +1,4 @@
-// Scores one ticket against a run of draws held as DrawColumns, sixteen draws at a time. The
+// Scores one ticket against a run of draws held as DrawColumns, 64 draws at a time. The
 // ticket's hits on a draw are a sum of weighted terms: a term adds its weight when its column
 // holds its value, or, for a scanner that looks in every column, when any column holds it.
 #pragma once

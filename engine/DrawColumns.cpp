@@ -6,7 +6,7 @@ namespace zeblo::engine {
 
 bool DrawColumns::fill(const DrawRecord *draws, unsigned drawCount, const uint8_t *positions,
                        unsigned columns) {
-  stride_ = size_t(drawCount) + kLanes;
+  stride_ = size_t(drawCount) + kBlock;
   columns_ = 0;
   if (columns == 0 || columns * stride_ > kCapacity)
     return false;
@@ -18,7 +18,7 @@ bool DrawColumns::fill(const DrawRecord *draws, unsigned drawCount, const uint8_
     const unsigned p = positions[c];
     for (unsigned k = 0; k < drawCount; ++k)
       out[k] = draws[k].drawnNumbers[p];
-    std::memset(out + drawCount, 0, kLanes);
+    std::memset(out + drawCount, 0, kBlock);
   }
   columns_ = columns;
   return true;

@@ -12,14 +12,15 @@ namespace zeblo::engine {
 
 class DrawColumns {
 public:
-  static constexpr unsigned kLanes = 16;
+  static constexpr unsigned kLanes = 16; // draws per vector
+  static constexpr unsigned kBlock = 64; // draws a scan reads at once
   static constexpr size_t kCapacity = 256 * 1024;
 
   // Takes the numbers at positions[0..columns) of draws[0..drawCount). False, holding nothing,
   // when they do not fit or a position lies outside a draw.
   bool fill(const DrawRecord *draws, unsigned drawCount, const uint8_t *positions, unsigned columns);
 
-  // drawCount numbers followed by kLanes zero bytes, so a load may start at any draw.
+  // drawCount numbers followed by kBlock zero bytes, so a block may start at any draw.
   const uint8_t *column(unsigned c) const { return bytes_ + c * stride_; }
   unsigned columns() const { return columns_; }
 
