@@ -31,14 +31,13 @@ template <class Mask> unsigned laneBits(Mask m) {
 
 } // namespace
 
-bool ColumnScanner::add(unsigned column, uint8_t value, uint8_t weight) {
+void ColumnScanner::add(unsigned column, uint8_t value, uint8_t weight) {
   if (terms_ == kMaxTerms || (!anyColumn_ && column >= columns_.columns()))
-    return false;
+    return;
   column_[terms_] = anyColumn_ ? nullptr : columns_.column(column);
   value_[terms_] = Lanes{} + value;
   weight_[terms_] = Lanes{} + weight;
   ++terms_;
-  return true;
 }
 
 uint32_t ColumnScanner::scan(unsigned from, unsigned to, uint8_t minimum, uint32_t ticket, uint32_t firstDraw,

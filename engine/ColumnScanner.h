@@ -18,8 +18,9 @@ public:
 
   // Starts a ticket: no terms.
   void clear() { terms_ = 0; }
-  // False when the term does not fit (too many terms or a column outside the table).
-  bool add(unsigned column, uint8_t value, uint8_t weight);
+  // Adds a term; the callers' plans never give more than kMaxTerms terms nor a column outside
+  // the table, and such a term would be ignored.
+  void add(unsigned column, uint8_t value, uint8_t weight);
 
   // Writes CompareResult{ticket, firstDraw + k, hits} for every draw k in [from, to) whose
   // hits reach minimum, in draw order, from out on; returns how many.

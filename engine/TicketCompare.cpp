@@ -9,8 +9,8 @@
 // only, and each position scores once).
 //
 // When the draw positions a mode reads fit on the stack column by column (DrawColumns), every
-// ticket becomes a short list of (column, value, weight) terms and is scored against sixteen
-// draws at a time (ColumnScanner); the digit games all go this way. Otherwise each pair is
+// ticket becomes a short list of (column, value, weight) terms and is scored against 64 draws
+// at a time (ColumnScanner); the digit games all go this way. Otherwise each pair is
 // scored with a few table lookups on its draw record.
 #include "engine/ColumnScanner.h"
 #include "engine/EngineServices.h"
@@ -333,7 +333,7 @@ void addTicketTerms(const ColumnPlan &plan, const TicketRecord &ticket, ColumnSc
   }
 }
 
-// Scores every pair sixteen draws at a time. False, with nothing written, when the plan does
+// Scores every pair 64 draws at a time. False, with nothing written, when the plan does
 // not serve the game, its columns of the run's draws do not fit on the stack, or the minimum
 // lies beyond what the scanner counts.
 bool compareByColumns(const PairRun &run, const ColumnPlan &plan, uint32_t &written) {
