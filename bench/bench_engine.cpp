@@ -1,6 +1,6 @@
 // Speed of the ticket engine against the rules applied step by step, byte by byte: ticket
-// comparison of a keno game in Plain mode and of a three-digit game in every digit mode
-// (ticket-draw pairs per second), and 1,400 random tickets into an empty file. Each benchmark
+// comparison of a keno game in Plain mode and of a three-digit game in every mode (ticket-draw
+// pairs per second), and 1,400 random tickets into an empty file. Each benchmark
 // first checks that the library and the step-by-step loop give identical results.
 #include "engine/ZebloEngine.h"
 #include "tests/engine/LiteralEngine.h"
@@ -113,7 +113,7 @@ void BM_CompareDigits(benchmark::State &state) {
   compareBench(state, digitWorkload(), 2, uint32_t(state.range(0)), state.range(1));
 }
 BENCHMARK(BM_CompareDigits)
-    ->ArgsProduct({{Straight, AnyOrder, FrontPair, BackPair}, {0, 1}})
+    ->ArgsProduct({{Plain, Alternate, Straight, AnyOrder, FrontPair, BackPair}, {0, 1}})
     ->ArgNames({"mode", "literal"})
     ->Unit(benchmark::kMillisecond);
 

@@ -6,7 +6,13 @@
 // read position has passed count after the first set), Straight, FrontPair and BackPair compare
 // fixed picks bytes with fixed draw windows, and AnyOrder counts the different ticket digits
 // found among the first setCount draw positions (a digit is looked for at its first position
-// only, and each position scores once). Every pair is then scored with a few table lookups.
+// only, and each position scores once).
+//
+// When the draw positions a mode reads fit on the stack column by column (DrawColumns), every
+// ticket becomes a short list of (column, value, weight) terms and is scored against 64 draws
+// at a time (ColumnScanner); the digit games all go this way. Otherwise each pair is
+// scored with a few table lookups on its draw record.
+#include "engine/ColumnScanner.h"
 #include "engine/EngineServices.h"
 #include "engine/TicketRules.h"
 
@@ -58,14 +64,27 @@ private:
   uint8_t counts_[256];
 };
 
-// Straight, FrontPair, BackPair: a fixed list of (picks byte, draw window) comparisons.
-class TermScorer {
-public:
-  void addTerm(unsigned pick, unsigned first, unsigned last) {
+// Straight, FrontPair, BackPair: picks bytes each compared with a window [first, last) of draw
+// positions, every comparison inside the 17 picks bytes and the 20 draw positions.
+struct WindowTerms {
+  struct Term {
+    uint8_t pick, first, last;
+  };
+  Term term[ZEBLO_TICKET_PICKS] = {};
+  unsigned count = 0;
+
+  void add(unsigned pick, unsigned first, unsigned last) {
     first = std::min<unsigned>(first, ZEBLO_MAX_PICKS);
     last = std::min<unsigned>(last, ZEBLO_MAX_PICKS);
-    if (pick < ZEBLO_TICKET_PICKS && first < last && terms_ < ZEBLO_TICKET_PICKS)
-      term_[terms_++] = Term{uint8_t(pick), uint8_t(first), uint8_t(last)};
+    if (pick < ZEBLO_TICKET_PICKS && first < last && count < ZEBLO_TICKET_PICKS)
+      term[count++] = Term{uint8_t(pick), uint8_t(first), uint8_t(last)};
+  }
+};
+
+class TermScorer {
+public:
+  explicit TermScorer(const WindowTerms &terms) : terms_(terms.count) {
+    std::copy(terms.term, terms.term + terms.count, term_);
   }
   void prepare(const TicketRecord &ticket) {
     for (unsigned j = 0; j < terms_; ++j)
@@ -107,9 +126,7 @@ private:
     return true;
   }
 
-  struct Term {
-    uint8_t pick, first, last;
-  };
+  using Term = WindowTerms::Term;
   Term term_[ZEBLO_TICKET_PICKS] = {};
   uint8_t value_[ZEBLO_TICKET_PICKS] = {};
   unsigned terms_ = 0;
@@ -117,27 +134,27 @@ private:
   uint64_t values_ = 0, lanes_ = 0;
 };
 
-TermScorer straightTerms(const GameShape &shape) {
-  TermScorer scorer;
+WindowTerms straightTerms(const GameShape &shape) {
+  WindowTerms terms;
   unsigned read = 0, start = 0, end = 0;
   for (unsigned i = 0; i < shape.sets; ++i) {
     end += shape.drawn[i];
     for (unsigned limit = end + i; read < limit && read < ZEBLO_TICKET_PICKS; ++read)
-      scorer.addTerm(read, start, end);
+      terms.add(read, start, end);
     read = std::max(read, end + i) + 1; // the separator
     start = end;
   }
-  return scorer;
+  return terms;
 }
 
 // FrontPair scores the digits of sets 1 and 2, BackPair those of the last two sets; the digit
 // of set i sits at picks byte 2i, behind i separators.
-TermScorer pairTerms(const GameShape &shape, bool front) {
-  TermScorer scorer;
+WindowTerms pairTerms(const GameShape &shape, bool front) {
+  WindowTerms terms;
   for (unsigned i = 0; i < shape.sets; ++i)
     if (front ? i <= 1 : i + 3 > shape.sets)
-      scorer.addTerm(2 * i, i, i + 1);
-  return scorer;
+      terms.add(2 * i, i, i + 1);
+  return terms;
 }
 
 class AnyOrderScorer {
@@ -184,18 +201,33 @@ public:
 
 struct PairRun {
   ZebloWindow owner;
+  bool pump; // the host's busy hook is installed
   const TicketRecord *tickets;
   unsigned ticketCount;
-  const DrawRecord *draws; // draw 1 first
-  unsigned startDraw, endDraw;
+  const DrawRecord *draws; // the start draw first
+  unsigned startDraw, drawCount;
   uint32_t minimumHits;
   CompareResult *results;
 };
 
-// The scorer and the run's fields are copied into locals so that the result stores cannot be
-// taken to change them, which keeps the inner loop in registers.
-template <bool pump, class Scorer> uint32_t scoreAllPairs(const PairRun &run, const Scorer &prototype) {
-  const unsigned startDraw = run.startDraw, endDraw = run.endDraw;
+// Calls work(from, to) over the run's draws [0, drawCount) for ticket t, cut where (t + d) is a
+// multiple of 400: there the host's busy hook is told before the pair (t, d) is scored.
+template <class Work> void inPumpSegments(const PairRun &run, unsigned t, Work &&work) {
+  unsigned from = 0;
+  if (run.pump)
+    for (unsigned due = (kPumpInterval - (t + run.startDraw) % kPumpInterval) % kPumpInterval;
+         due < run.drawCount; due += kPumpInterval) {
+      work(from, due);
+      reportBusy(run.owner, ZEBLO_BUSY_PUMP);
+      from = due;
+    }
+  work(from, run.drawCount);
+}
+
+// Every pair scored on its draw record. The scorer and the run's fields are copied into locals
+// so that the result stores cannot be taken to change them, which keeps the loop in registers.
+template <class Scorer> uint32_t scoreAllPairs(const PairRun &run, const Scorer &prototype) {
+  const unsigned startDraw = run.startDraw;
   const uint32_t minimumHits = run.minimumHits;
   const DrawRecord *const draws = run.draws;
   CompareResult *const results = run.results;
@@ -203,27 +235,128 @@ template <bool pump, class Scorer> uint32_t scoreAllPairs(const PairRun &run, co
   for (unsigned t = 1; t <= run.ticketCount; ++t) {
     Scorer scorer = prototype;
     scorer.prepare(run.tickets[t - 1]);
-    unsigned phase = (t + startDraw) % kPumpInterval;
-    for (unsigned d = startDraw; d <= endDraw; ++d) {
-      if constexpr (pump) {
-        if (phase == 0)
-          reportBusy(run.owner, ZEBLO_BUSY_PUMP);
-        if (++phase == kPumpInterval)
-          phase = 0;
+    inPumpSegments(run, t, [&](unsigned from, unsigned to) {
+      for (unsigned k = from; k < to; ++k) {
+        uint32_t hits = scorer.score(draws[k].drawnNumbers);
+        if (hits >= minimumHits)
+          results[written++] = CompareResult{t, startDraw + k, hits};
       }
-      uint32_t hits = scorer.score(draws[d - 1].drawnNumbers);
-      if (hits >= minimumHits)
-        results[written++] = CompareResult{t, d, hits};
-    }
+    });
   }
   return written;
 }
 
-template <class Scorer> uint32_t scoreAllPairs(const PairRun &run, const Scorer &scorer) {
-  return busyHookInstalled() ? scoreAllPairs<true>(run, scorer) : scoreAllPairs<false>(run, scorer);
+// The draw positions a mode reads, as DrawColumns, and how a ticket turns into ColumnScanner
+// terms. A plan without columns does not serve the game.
+struct ColumnPlan {
+  enum class Kind {
+    Window,   // Plain, Alternate: every distinct number of the first count picks bytes, weighted
+              // by how often it occurs, against every column
+    Terms,    // Straight, FrontPair, BackPair: picks byte `pick` against column `column`
+    AnyValue, // AnyOrder: the distinct digits at picks bytes 0, 2, 4... against any column
+  };
+  struct Compare {
+    uint8_t pick, column;
+  };
+  Kind kind = Kind::Terms;
+  uint8_t position[ZEBLO_MAX_PICKS] = {};
+  unsigned columns = 0;
+  Compare compare[ColumnScanner::kMaxTerms] = {};
+  unsigned compares = 0;
+
+  unsigned columnOf(unsigned p) {
+    for (unsigned c = 0; c < columns; ++c)
+      if (position[c] == p)
+        return c;
+    position[columns] = uint8_t(p);
+    return columns++;
+  }
+};
+
+// A ticket adds at most window x 17 terms, each weighing at most 17.
+ColumnPlan windowPlan(unsigned window) {
+  ColumnPlan plan;
+  plan.kind = ColumnPlan::Kind::Window;
+  if (window * ZEBLO_TICKET_PICKS <= std::min(ColumnScanner::kMaxTerms, ColumnScanner::kMaxHits))
+    for (unsigned p = 0; p < window; ++p)
+      plan.columnOf(p);
+  return plan;
+}
+
+ColumnPlan termsPlan(const WindowTerms &terms) {
+  ColumnPlan plan;
+  plan.kind = ColumnPlan::Kind::Terms;
+  for (unsigned j = 0; j < terms.count; ++j)
+    for (unsigned p = terms.term[j].first; p < terms.term[j].last; ++p) {
+      if (plan.compares == ColumnScanner::kMaxTerms)
+        return ColumnPlan{};
+      plan.compare[plan.compares++] = ColumnPlan::Compare{terms.term[j].pick, uint8_t(plan.columnOf(p))};
+    }
+  return plan;
+}
+
+ColumnPlan anyValuePlan(unsigned sets) {
+  ColumnPlan plan;
+  plan.kind = ColumnPlan::Kind::AnyValue;
+  for (unsigned p = 0; p < sets; ++p)
+    plan.columnOf(p);
+  return plan;
+}
+
+void addTicketTerms(const ColumnPlan &plan, const TicketRecord &ticket, ColumnScanner &scanner) {
+  const uint8_t *picks = ticket.picks;
+  switch (plan.kind) {
+  case ColumnPlan::Kind::Window: {
+    const unsigned n = std::min<unsigned>(ticket.count, ZEBLO_TICKET_PICKS);
+    for (unsigned k = 0; k < n; ++k) {
+      if (alreadyPlaced(picks, k, picks[k]))
+        continue;
+      uint8_t times = uint8_t(std::count(picks + k, picks + n, picks[k]));
+      for (unsigned c = 0; c < plan.columns; ++c)
+        scanner.add(c, picks[k], times);
+    }
+    break;
+  }
+  case ColumnPlan::Kind::Terms:
+    for (unsigned j = 0; j < plan.compares; ++j)
+      scanner.add(plan.compare[j].column, picks[plan.compare[j].pick], 1);
+    break;
+  case ColumnPlan::Kind::AnyValue: {
+    uint8_t digit[ZEBLO_MAX_SETS];
+    for (unsigned i = 0; i < plan.columns; ++i) {
+      digit[i] = picks[2 * i];
+      if (!alreadyPlaced(digit, i, digit[i]))
+        scanner.add(0, digit[i], 1);
+    }
+    break;
+  }
+  }
+}
+
+// Scores every pair 64 draws at a time. False, with nothing written, when the plan does
+// not serve the game, its columns of the run's draws do not fit on the stack, or the minimum
+// lies beyond what the scanner counts.
+bool compareByColumns(const PairRun &run, const ColumnPlan &plan, uint32_t &written) {
+  if (run.minimumHits > ColumnScanner::kMaxHits)
+    return false;
+  DrawColumns columns;
+  if (!columns.fill(run.draws, run.drawCount, plan.position, plan.columns))
+    return false;
+  ColumnScanner scanner(columns, plan.kind == ColumnPlan::Kind::AnyValue);
+  const auto minimum = uint8_t(run.minimumHits);
+  written = 0;
+  for (unsigned t = 1; t <= run.ticketCount; ++t) {
+    scanner.clear();
+    addTicketTerms(plan, run.tickets[t - 1], scanner);
+    inPumpSegments(run, t, [&](unsigned from, unsigned to) {
+      written += scanner.scan(from, to, minimum, t, run.startDraw, run.results + written);
+    });
+  }
+  return true;
 }
 
 uint32_t compareInMode(const PairRun &run, const GameShape &shape, uint32_t mode) {
+  uint32_t written = 0;
   if (shape.sets == 0) {
     NoHitsScorer none;
     return scoreAllPairs(run, none);
@@ -231,19 +364,25 @@ uint32_t compareInMode(const PairRun &run, const GameShape &shape, uint32_t mode
   switch (mode) {
   case Plain:
   case Alternate: {
-    WindowScorer scorer(shape.drawn[0] + (mode == Alternate ? shape.drawn[1] : 0));
+    const unsigned window =
+        std::min<unsigned>(shape.drawn[0] + (mode == Alternate ? shape.drawn[1] : 0), ZEBLO_MAX_PICKS);
+    if (compareByColumns(run, windowPlan(window), written))
+      return written;
+    WindowScorer scorer(window);
     return scoreAllPairs(run, scorer);
   }
-  case Straight: {
-    TermScorer scorer = straightTerms(shape);
-    return scoreAllPairs(run, scorer);
-  }
+  case Straight:
   case FrontPair:
   case BackPair: {
-    TermScorer scorer = pairTerms(shape, mode == FrontPair);
+    const WindowTerms terms = mode == Straight ? straightTerms(shape) : pairTerms(shape, mode == FrontPair);
+    if (compareByColumns(run, termsPlan(terms), written))
+      return written;
+    TermScorer scorer(terms);
     return scoreAllPairs(run, scorer);
   }
   case AnyOrder: {
+    if (compareByColumns(run, anyValuePlan(shape.sets), written))
+      return written;
     AnyOrderScorer scorer(shape.sets);
     return scoreAllPairs(run, scorer);
   }
@@ -270,12 +409,14 @@ extern "C" ZEBLO_EXPORT uint32_t TicketCompare(ZebloWindow owner, const TicketFi
   if (startDraw > endDraw || image->ticketCount == 0)
     return 0;
   const auto *gameBytes = reinterpret_cast<const uint8_t *>(gameImage);
+  const auto *draws = reinterpret_cast<const DrawRecord *>(gameBytes + gameImage->headerSize);
   PairRun run{owner,
+              busyHookInstalled(),
               ticketRecords(image),
               image->ticketCount,
-              reinterpret_cast<const DrawRecord *>(gameBytes + gameImage->headerSize),
+              draws + (startDraw - 1),
               startDraw,
-              endDraw,
+              endDraw - startDraw + 1,
               minimumHits,
               results};
   reportBusy(owner, ZEBLO_BUSY_BEGIN);

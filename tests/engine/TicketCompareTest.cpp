@@ -147,12 +147,30 @@ TEST_F(Compare, BusyHookSeesBeginEveryFourHundredthStepAndEnd) {
   EXPECT_EQ(events.back().first, ZEBLO_BUSY_END);
 }
 
+// The library's results against the rules applied step by step, for the tickets and game given.
+void expectSameAsStepByStep(TestTickets &tickets, const TestGame &game, uint32_t minimum, uint32_t end,
+                            uint32_t start, uint32_t mode) {
+  SCOPED_TRACE(::testing::Message() << "mode " << mode << " minimum " << minimum);
+  const size_t room = size_t(tickets.count()) * (game.game()->drawCount + 1);
+  std::vector<CompareResult> mine(room), literal(room);
+  uint32_t a = TicketCompare(nullptr, tickets.image(), game.game(), mine.data(), minimum, end, start, mode);
+  uint32_t b =
+      zeblo::literal::ticketCompare(tickets.image(), game.game(), literal.data(), minimum, end, start, mode);
+  ASSERT_EQ(a, b);
+  for (uint32_t i = 0; i < a; ++i) {
+    ASSERT_EQ(mine[i].ticketNumber, literal[i].ticketNumber);
+    ASSERT_EQ(mine[i].drawNumber, literal[i].drawNumber);
+    ASSERT_EQ(mine[i].hits, literal[i].hits);
+  }
+}
+
 // Random games, tickets and draws: the library gives exactly the results of the rules applied
 // step by step, in every mode.
 TEST_F(Compare, MatchesTheRulesStepByStepOnRandomInput) {
   std::mt19937 rng(20240601);
   auto pick = [&](unsigned lo, unsigned hi) { return std::uniform_int_distribution<unsigned>(lo, hi)(rng); };
   for (int round = 0; round < 200; ++round) {
+    SCOPED_TRACE(::testing::Message() << "round " << round);
     unsigned sets = pick(1, 6);
     TestGame game(std::initializer_list<SetRule>{});
     game.header().setCount = uint16_t(sets);
@@ -174,21 +192,30 @@ TEST_F(Compare, MatchesTheRulesStepByStepOnRandomInput) {
         b = pick(0, 9) == 0 ? 0xFF : uint8_t(pick(0, top));
     }
     tickets.image()->ticketCount = 25;
-    for (uint32_t mode : {0u, 1u, 2u, 4u, 8u, 16u, 5u}) {
-      uint32_t minimum = pick(0, 3), start = pick(0, 32), end = pick(0, 32);
-      std::vector<CompareResult> mine(25 * 31), literal(25 * 31);
-      uint32_t a =
-          TicketCompare(nullptr, tickets.image(), game.game(), mine.data(), minimum, end, start, mode);
-      uint32_t b = zeblo::literal::ticketCompare(tickets.image(), game.game(), literal.data(), minimum, end,
-                                                 start, mode);
-      ASSERT_EQ(a, b) << "round " << round << " mode " << mode;
-      for (uint32_t i = 0; i < a; ++i) {
-        ASSERT_EQ(mine[i].ticketNumber, literal[i].ticketNumber);
-        ASSERT_EQ(mine[i].drawNumber, literal[i].drawNumber);
-        ASSERT_EQ(mine[i].hits, literal[i].hits) << "round " << round << " mode " << mode;
-      }
-    }
+    for (uint32_t mode : {0u, 1u, 2u, 4u, 8u, 16u, 5u})
+      expectSameAsStepByStep(tickets, game, pick(0, 3), pick(0, 32), pick(0, 32), mode);
   }
+}
+
+// A six-digit game with the most draws a game holds: some modes read more draw positions than
+// fit on the stack at once and are scored draw by draw, the others in blocks of draws; a
+// minimum beyond what any ticket can score writes nothing either way.
+TEST_F(Compare, MatchesTheRulesStepByStepOnTheLargestGame) {
+  std::mt19937 rng(65535);
+  TestGame game = TestGame::digits(6);
+  for (unsigned d = 0; d < 65535; ++d) {
+    game.addDraw({});
+    auto *draw = const_cast<DrawRecord *>(reinterpret_cast<const DrawRecord *>(
+        game.data() + ZEBLO_GAME_HEADER_SIZE + ZEBLO_DRAW_RECORD_SIZE * d));
+    for (unsigned i = 0; i < 6; ++i)
+      draw->drawnNumbers[i] = uint8_t(rng() % 10);
+  }
+  tickets = TestTickets(3);
+  tickets.add(6, {1, 0xFF, 1, 0xFF, 2, 0xFF, 3, 0xFF, 4, 0xFF, 5});
+  tickets.add(6, {9, 0xFF, 8, 0xFF, 7, 0xFF, 6, 0xFF, 6, 0xFF, 6});
+  for (uint32_t mode : {0u, 1u, 2u, 4u, 8u, 16u})
+    for (uint32_t minimum : {1u, 3u, 300u})
+      expectSameAsStepByStep(tickets, game, minimum, 65535, 1, mode);
 }
 
 } // namespace
