@@ -282,6 +282,18 @@ void DrawEditor::resetPicksToLow() {
   }
 }
 
+std::optional<CheckedPicks> DrawEditor::picksOnDisplay() {
+  std::array<int, ZEBLO_MAX_PICKS> values{};
+  for (unsigned p = 0; p < total_; ++p)
+    values[p] = c_.picks[p].value;
+  CheckedPicks picks = readAndCheckPicks(view(), std::span<const int>(values.data(), total_));
+  if (picks.refusal) {
+    services_.show(*picks.refusal);
+    return std::nullopt;
+  }
+  return picks;
+}
+
 bool DrawEditor::appendDraw() {
   const CalendarDate date = shownDate();
   std::optional<CalendarDate> today = services_.today ? services_.today() : std::nullopt;
@@ -289,15 +301,10 @@ bool DrawEditor::appendDraw() {
     services_.show(*refused);
     return false;
   }
-  std::array<int, ZEBLO_MAX_PICKS> values{};
-  for (unsigned p = 0; p < total_; ++p)
-    values[p] = c_.picks[p].value;
-  CheckedPicks picks = readAndCheckPicks(view(), std::span<const int>(values.data(), total_));
-  if (picks.refusal) {
-    services_.show(*picks.refusal);
+  std::optional<CheckedPicks> picks = picksOnDisplay();
+  if (!picks)
     return false;
-  }
-  const std::span<const uint8_t> numbers(picks.numbers.data(), picks.count);
+  const std::span<const uint8_t> numbers(picks->numbers.data(), picks->count);
   const unsigned count = drawCount();
   if (count > 0 && isFingerSlip(game_.draw(count - 1), numbers)) {
     services_.show(fingerSlipMessage(count, count + 1));
@@ -326,17 +333,12 @@ bool DrawEditor::storeAlteredDraw() {
   const unsigned count = drawCount();
   if (count == 0)
     return false;
-  std::array<int, ZEBLO_MAX_PICKS> values{};
-  for (unsigned p = 0; p < total_; ++p)
-    values[p] = c_.picks[p].value;
-  CheckedPicks picks = readAndCheckPicks(view(), std::span<const int>(values.data(), total_));
-  if (picks.refusal) {
-    services_.show(*picks.refusal);
+  std::optional<CheckedPicks> picks = picksOnDisplay();
+  if (!picks)
     return false;
-  }
   const unsigned n = unsigned(std::clamp(c_.drawNumber.value, 1, int(count)));
   DrawRecord &draw = game_.draw(n - 1);
-  std::copy_n(picks.numbers.begin(), picks.count, draw.drawnNumbers);
+  std::copy_n(picks->numbers.begin(), picks->count, draw.drawnNumbers);
   changed_ = true;
   c_.saveEnabled = true;
   return true;

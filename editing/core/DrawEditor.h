@@ -5,6 +5,7 @@
 #pragma once
 
 #include "editing/core/Calendar.h"
+#include "editing/core/DrawPicks.h"
 #include "editing/core/SpinState.h"
 #include "gamefile/core/GameImage.h"
 #include "shell/core/Message.h"
@@ -128,6 +129,8 @@ private:
   std::optional<CalendarDate> lastDate() const;
   void autoFill(unsigned position);
   void resetPicksToLow();
+  // The numbers on display, sorted and checked; nullopt after showing why they are refused.
+  std::optional<CheckedPicks> picksOnDisplay();
 
   GameImage &game_;
   DrawMode mode_;
