@@ -145,6 +145,18 @@ std::optional<GameImage> loadCheckedGame(const std::string &path, int &exitCode)
   return game;
 }
 
+std::optional<GameCommand> startGameCommand(const Command &command, const std::vector<std::string> &args,
+                                            const std::set<std::string> &options, size_t positionalCount,
+                                            int &exitCode) {
+  std::optional<Arguments> parsed = startCommand(command, args, options, positionalCount, exitCode);
+  if (!parsed)
+    return std::nullopt;
+  std::optional<GameImage> game = loadCheckedGame(parsed->positional[0], exitCode);
+  if (!game)
+    return std::nullopt;
+  return GameCommand{std::move(*parsed), std::move(*game)};
+}
+
 std::optional<TicketImage> loadTickets(const std::string &path, const GameView &game, int &exitCode) {
   std::vector<uint8_t> bytes;
   if (!readInput(path, bytes, exitCode))

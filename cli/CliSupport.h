@@ -62,6 +62,15 @@ std::optional<GameImage> loadGame(const std::string &path, int &exitCode);
 // are accepted as a user answering Yes would. Reports failures itself.
 std::optional<GameImage> loadCheckedGame(const std::string &path, int &exitCode);
 
+// A command whose first argument is a game file: the parsed arguments and the checked game.
+struct GameCommand {
+  Arguments arguments;
+  GameImage game;
+};
+std::optional<GameCommand> startGameCommand(const Command &command, const std::vector<std::string> &args,
+                                            const std::set<std::string> &options, size_t positionalCount,
+                                            int &exitCode);
+
 // A ticket file of the game, opened as the PlayBox opens it. Reports failures itself.
 std::optional<TicketImage> loadTickets(const std::string &path, const GameView &game, int &exitCode);
 

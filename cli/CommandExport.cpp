@@ -9,13 +9,11 @@ namespace {
 
 int runExport(const std::vector<std::string> &args) {
   int exitCode = kSuccess;
-  std::optional<Arguments> parsed = startCommand(exportCommand, args, {"-o"}, 1, exitCode);
+  std::optional<GameCommand> parsed = startGameCommand(exportCommand, args, {"-o"}, 1, exitCode);
   if (!parsed)
     return exitCode;
-  std::optional<GameImage> game = loadCheckedGame(parsed->positional[0], exitCode);
-  if (!game)
-    return exitCode;
-  return writeOutput(parsed->option("-o"), buildGameTextExport(game->view()));
+  GameImage &game = parsed->game;
+  return writeOutput(parsed->arguments.option("-o"), buildGameTextExport(game.view()));
 }
 
 } // namespace

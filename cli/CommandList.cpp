@@ -12,13 +12,11 @@ namespace {
 
 int runList(const std::vector<std::string> &args) {
   int exitCode = kSuccess;
-  std::optional<Arguments> parsed = startCommand(listCommand, args, {}, 1, exitCode);
+  std::optional<GameCommand> parsed = startGameCommand(listCommand, args, {}, 1, exitCode);
   if (!parsed)
     return exitCode;
-  std::optional<GameImage> game = loadCheckedGame(parsed->positional[0], exitCode);
-  if (!game)
-    return exitCode;
-  GameView view = game->view();
+  GameImage &game = parsed->game;
+  GameView view = game.view();
   std::string text;
   for (unsigned k = 0; k < view.drawCount(); ++k) {
     DrawLine line = drawLine(view, k);

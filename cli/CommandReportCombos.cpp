@@ -13,27 +13,25 @@ constexpr unsigned kMinHitsLow = 3, kMinHitsHigh = 9, kMinHitsDefault = 4;
 
 int runCombos(const std::vector<std::string> &args) {
   int exitCode = kSuccess;
-  std::optional<Arguments> parsed =
-      startCommand(reportCombosCommand, args, {"--min-hits", "--end", "--draws", "-o"}, 1, exitCode);
+  std::optional<GameCommand> parsed =
+      startGameCommand(reportCombosCommand, args, {"--min-hits", "--end", "--draws", "-o"}, 1, exitCode);
   if (!parsed)
     return exitCode;
-  const std::string &gamePath = parsed->positional[0];
-  std::optional<GameImage> game = loadCheckedGame(gamePath, exitCode);
-  if (!game)
-    return exitCode;
-  GameView view = game->view();
+  GameImage &game = parsed->game;
+  const std::string &gamePath = parsed->arguments.positional[0];
+  GameView view = game.view();
   unsigned minHits = kMinHitsDefault;
   DrawRange range;
-  if (!unsignedOption(*parsed, reportCombosCommand.name, "--min-hits", kMinHitsLow, kMinHitsHigh, minHits,
-                      exitCode) ||
-      !drawRangeOptions(*parsed, reportCombosCommand.name, view.drawCount(), range, exitCode))
+  if (!unsignedOption(parsed->arguments, reportCombosCommand.name, "--min-hits", kMinHitsLow, kMinHitsHigh,
+                      minHits, exitCode) ||
+      !drawRangeOptions(parsed->arguments, reportCombosCommand.name, view.drawCount(), range, exitCode))
     return exitCode;
 
   CombinationResults found = CalculateCombinations(view, range, minHits);
   CombinationReport report = WriteCombinationReport(view, gamePath, range, minHits, found.results);
   if (!report.ok)
     return refuse(report.message);
-  return writeOutput(parsed->option("-o"), report.text);
+  return writeOutput(parsed->arguments.option("-o"), report.text);
 }
 
 } // namespace

@@ -9,19 +9,18 @@ namespace {
 
 int runHotCold(const std::vector<std::string> &args) {
   int exitCode = kSuccess;
-  std::optional<Arguments> parsed =
-      startCommand(reportHotColdCommand, args, {"--set", "--end", "--draws", "-o"}, 1, exitCode);
+  std::optional<GameCommand> parsed =
+      startGameCommand(reportHotColdCommand, args, {"--set", "--end", "--draws", "-o"}, 1, exitCode);
   if (!parsed)
     return exitCode;
-  const std::string &gamePath = parsed->positional[0];
-  std::optional<GameImage> game = loadCheckedGame(gamePath, exitCode);
-  if (!game)
-    return exitCode;
-  GameView view = game->view();
+  GameImage &game = parsed->game;
+  const std::string &gamePath = parsed->arguments.positional[0];
+  GameView view = game.view();
   unsigned set = 1;
   DrawRange range;
-  if (!unsignedOption(*parsed, reportHotColdCommand.name, "--set", 1, view.setCount(), set, exitCode) ||
-      !drawRangeOptions(*parsed, reportHotColdCommand.name, view.drawCount(), range, exitCode))
+  if (!unsignedOption(parsed->arguments, reportHotColdCommand.name, "--set", 1, view.setCount(), set,
+                      exitCode) ||
+      !drawRangeOptions(parsed->arguments, reportHotColdCommand.name, view.drawCount(), range, exitCode))
     return exitCode;
 
   HotTable hot;
@@ -30,7 +29,7 @@ int runHotCold(const std::vector<std::string> &args) {
   HotColdReport report = buildHotColdReport(view, gamePath, range, set - 1, hot, cold, positions);
   if (!report.ok)
     return refuse(report.message);
-  return writeOutput(parsed->option("-o"), report.text);
+  return writeOutput(parsed->arguments.option("-o"), report.text);
 }
 
 } // namespace

@@ -85,29 +85,27 @@ bool readCompareOptions(const Arguments &args, const GameView &game, CompareMode
 
 int runTicketsCheck(const std::vector<std::string> &args) {
   int exitCode = kSuccess;
-  std::optional<Arguments> parsed = startCommand(
+  std::optional<GameCommand> parsed = startGameCommand(
       ticketsCheckCommand, args, {"--min-hits", "--start", "--end", "--mode", "-o"}, 2, exitCode);
   if (!parsed)
     return exitCode;
-  std::optional<GameImage> game = loadCheckedGame(parsed->positional[0], exitCode);
-  if (!game)
-    return exitCode;
-  const std::string &ticketsPath = parsed->positional[1];
-  std::optional<TicketImage> tickets = loadTickets(ticketsPath, game->view(), exitCode);
+  GameImage &game = parsed->game;
+  const std::string &ticketsPath = parsed->arguments.positional[1];
+  std::optional<TicketImage> tickets = loadTickets(ticketsPath, game.view(), exitCode);
   if (!tickets)
     return exitCode;
 
-  GameView view = game->view();
+  GameView view = game.view();
   if (view.drawCount() == 0)
     return refuse(Message{"The game holds no draws.", "No Draws to Check"});
   CompareMode mode = Plain;
   unsigned minHits = 0, drawCount = view.drawCount(), endDraw = drawCount, startDraw = drawCount;
   const std::string command = ticketsCheckCommand.name;
-  if (!readCompareOptions(*parsed, view, mode, minHits, exitCode) ||
-      !unsignedOption(*parsed, command, "--end", 1, drawCount, endDraw, exitCode))
+  if (!readCompareOptions(parsed->arguments, view, mode, minHits, exitCode) ||
+      !unsignedOption(parsed->arguments, command, "--end", 1, drawCount, endDraw, exitCode))
     return exitCode;
   startDraw = endDraw;
-  if (!unsignedOption(*parsed, command, "--start", 1, endDraw, startDraw, exitCode))
+  if (!unsignedOption(parsed->arguments, command, "--start", 1, endDraw, startDraw, exitCode))
     return exitCode;
 
   size_t capacity = size_t(ticketCount(*tickets)) * (endDraw - startDraw + 1);
@@ -117,13 +115,13 @@ int runTicketsCheck(const std::vector<std::string> &args) {
   if (!results)
     return refuse(Message{"Cannot allocate memory", "Check Tickets"});
   uint32_t found = TicketCompare(nullptr, reinterpret_cast<const TicketFileImage *>(tickets->data()),
-                                 &game->header(), results.get(), minHits, endDraw, startDraw, mode);
+                                 &game.header(), results.get(), minHits, endDraw, startDraw, mode);
   if (found == 0)
     return refuse(Message{"There are no winning numbers with these tickets.", "Ticket Compare",
                           MessageIcon::Information});
 
   WinnersReportInput input;
-  input.gameFileName = std::string(game->header().fileName, strnlen(game->header().fileName, 33));
+  input.gameFileName = std::string(game.header().fileName, strnlen(game.header().fileName, 33));
   input.ticketFilePath = ticketsPath;
   input.startDraw = startDraw;
   input.endDraw = endDraw;
@@ -133,7 +131,7 @@ int runTicketsCheck(const std::vector<std::string> &args) {
   WinnersReport report = buildWinnersReport(input);
   if (!report.ok)
     return refuse(report.message);
-  return writeOutput(parsed->option("-o"), report.text);
+  return writeOutput(parsed->arguments.option("-o"), report.text);
 }
 
 } // namespace

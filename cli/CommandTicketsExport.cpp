@@ -11,21 +11,19 @@ namespace {
 
 int runTicketsExport(const std::vector<std::string> &args) {
   int exitCode = kSuccess;
-  std::optional<Arguments> parsed = startCommand(ticketsExportCommand, args, {"-o"}, 2, exitCode);
+  std::optional<GameCommand> parsed = startGameCommand(ticketsExportCommand, args, {"-o"}, 2, exitCode);
   if (!parsed)
     return exitCode;
-  std::optional<GameImage> game = loadCheckedGame(parsed->positional[0], exitCode);
-  if (!game)
-    return exitCode;
-  std::optional<TicketImage> tickets = loadTickets(parsed->positional[1], game->view(), exitCode);
+  GameImage &game = parsed->game;
+  std::optional<TicketImage> tickets = loadTickets(parsed->arguments.positional[1], game.view(), exitCode);
   if (!tickets)
     return exitCode;
 
   TicketExportText exported =
-      buildTicketExportText(*tickets, BuildTicketListText(*tickets, game->cageCount()).text);
+      buildTicketExportText(*tickets, BuildTicketListText(*tickets, game.cageCount()).text);
   if (!exported.ok)
     return refuse(exported.message);
-  return writeOutput(parsed->option("-o"), exported.text);
+  return writeOutput(parsed->arguments.option("-o"), exported.text);
 }
 
 } // namespace
