@@ -3,9 +3,9 @@
 #pragma once
 
 #include "gamefile/core/GameImage.h"
+#include "shell/core/FileNames.h"
 #include "shell/core/Message.h"
 #include "statistics/core/DrawRange.h"
-#include "statistics/core/ReportName.h"
 #include "textio/core/TicketFile.h"
 
 #include <cstdint>

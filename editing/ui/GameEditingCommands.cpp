@@ -149,7 +149,7 @@ void GameEditingCommands::exportGame() {
   if (!game.loaded())
     return;
   const std::string text = buildGameTextExport(game.gameImage.view());
-  const std::string initialName = folderOf(game.currentGamePath) + gameExportFileName(game.currentGamePath);
+  const std::string initialName = gameExportFileName(game.currentGamePath);
   // The game's own file stays the target of later edits: currentGamePath is left as it is.
   saveAs(program_, owner(), text.data(), text.size(), initialName, kExportTitleString);
 }

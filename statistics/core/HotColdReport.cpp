@@ -1,6 +1,6 @@
 #include "statistics/core/HotColdReport.h"
 
-#include "statistics/core/ReportName.h"
+#include "shell/core/FileNames.h"
 #include "statistics/core/ReportText.h"
 
 #include <cstring>

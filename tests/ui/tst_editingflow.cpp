@@ -191,6 +191,7 @@ private slots:
       f.box().onCommand(1400);
       QCOMPARE(files.requests().size(), 1);
       QCOMPARE(files.requests()[0].title, QStringLiteral("Export"));
+      QCOMPARE(files.requests()[0].initialPath, f.path(QStringLiteral("LOTTO.EXP")));
       QFile exported(f.path(QStringLiteral("LOTTO.EXP")));
       QVERIFY(exported.open(QIODevice::ReadOnly));
       QByteArray text = exported.readAll();

@@ -1,5 +1,7 @@
 #include "textio/core/GameTextExport.h"
 
+#include "shell/core/FileNames.h"
+
 #include <algorithm>
 #include <array>
 #include <cstdio>
@@ -55,12 +57,6 @@ std::string buildGameTextExport(const GameView &game) {
   return text;
 }
 
-std::string gameExportFileName(std::string_view gamePath) {
-  size_t nameStart = gamePath.find_last_of('/');
-  nameStart = nameStart == std::string_view::npos ? 0 : nameStart + 1;
-  size_t dot = gamePath.find('.', nameStart);
-  std::string name(gamePath.substr(0, dot));
-  return name + ".EXP";
-}
+std::string gameExportFileName(std::string_view gamePath) { return reportPath(std::string(gamePath), "EXP"); }
 
 } // namespace zeblo

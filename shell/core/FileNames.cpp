@@ -1,4 +1,4 @@
-#include "statistics/core/ReportName.h"
+#include "shell/core/FileNames.h"
 
 namespace zeblo {
 

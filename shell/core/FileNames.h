@@ -1,12 +1,12 @@
-// Names of the statistics reports, derived from the game's path.
+// The one rule by which the program names the files it suggests writing: the path is cut at the
+// first "." of its file name (a "." is appended when there is none) and an extension is added.
 #pragma once
 
 #include <string>
 
 namespace zeblo {
 
-// The game's path with its file name cut at the name's first "." and `extension` put after it
-// ("/games/LOTTO.ZEB" -> "/games/LOTTO.LST"); folders are left alone.
+// "/games/LOTTO.ZEB" with "LST" -> "/games/LOTTO.LST"; folders are left alone.
 std::string reportPath(const std::string &gamePath, const std::string &extension);
 
 // The file name part of a path (the whole path when it has no folder).
