@@ -99,12 +99,12 @@ int runTicketsCheck(const std::vector<std::string> &args) {
   if (view.drawCount() == 0)
     return refuse(Message{"The game holds no draws.", "No Draws to Check"});
   CompareMode mode = Plain;
-  unsigned minHits = 0, drawCount = view.drawCount(), endDraw = drawCount, startDraw = drawCount;
+  unsigned minHits = 0, drawCount = view.drawCount(), endDraw = drawCount;
   const std::string command = ticketsCheckCommand.name;
   if (!readCompareOptions(parsed->arguments, view, mode, minHits, exitCode) ||
       !unsignedOption(parsed->arguments, command, "--end", 1, drawCount, endDraw, exitCode))
     return exitCode;
-  startDraw = endDraw;
+  unsigned startDraw = endDraw;
   if (!unsignedOption(parsed->arguments, command, "--start", 1, endDraw, startDraw, exitCode))
     return exitCode;
 

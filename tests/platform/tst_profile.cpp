@@ -18,7 +18,7 @@ private slots:
   }
 
   void valuesRoundTripThroughTheFile() {
-    const QByteArray swp("\x01\x00\x00\x00\x2c\x01\x00\x00" + QByteArray(28, '\xAB'));
+    const QByteArray swp = QByteArray("\x01\x00\x00\x00\x2c\x01\x00\x00", 8) + QByteArray(28, '\xAB');
     const QByteArray binary("\x00\n\t%\xFF", 5);
     {
       Profile profile;
