@@ -69,7 +69,10 @@ public:
         std::make_shared<std::vector<std::function<void(platform::TemplateDialog &)>>>(std::move(steps));
     auto seen = std::make_shared<QList<QWidget *>>();
     auto poll = std::make_shared<std::function<void()>>();
-    *poll = [queue, seen, poll] {
+    // The poll re-arms itself through a weak reference: a strong one would keep it (and all it
+    // holds) alive for ever.
+    std::weak_ptr<std::function<void()>> self = poll;
+    *poll = [queue, seen, self] {
       auto *dialog = qobject_cast<platform::TemplateDialog *>(QApplication::activeModalWidget());
       if (dialog && !seen->contains(dialog) && !queue->empty()) {
         seen->append(dialog);
@@ -77,8 +80,8 @@ public:
         queue->erase(queue->begin());
         step(*dialog);
       }
-      if (!queue->empty())
-        QTimer::singleShot(5, *poll);
+      if (auto again = self.lock(); again && !queue->empty())
+        QTimer::singleShot(5, *again);
     };
     QTimer::singleShot(0, *poll);
     box().onCommand(command);
