@@ -107,11 +107,14 @@ bool saveAs(Program &program, QWidget *owner, const void *buffer, size_t length,
   game.fileDialogPath = initialName;
 
   std::string target;
+  SavedGameName gameName;
   for (;;) {
     if (!runGameFileDialog(program, owner, title, okText, platform::FileDialogMode::SaveAs))
       return false;
     // The path that will be written: a game's name follows the naming rule of game files.
-    target = isGame ? savedGameName(game.fileDialogPath).path : game.fileDialogPath;
+    if (isGame)
+      gameName = savedGameName(game.fileDialogPath);
+    target = isGame ? gameName.path : game.fileDialogPath;
     if (!writablePath(target)) {
       show(owner,
            Message{" Cannot Open Output File.", "Open Error!", MessageIcon::Error, MessageButtons::Ok});
@@ -129,9 +132,8 @@ bool saveAs(Program &program, QWidget *owner, const void *buffer, size_t length,
   }
 
   if (isGame) {
-    SavedGameName name = savedGameName(game.fileDialogPath);
-    game.fileDialogPath = name.path;
-    recordFileName(game.gameImage.header(), name.fileName);
+    game.fileDialogPath = gameName.path;
+    recordFileName(game.gameImage.header(), gameName.fileName);
     if (program.gameBox())
       updateTitle(program, program.gameBox(), programString(72));
   }
