@@ -63,7 +63,7 @@ void BM_BuildPositions(benchmark::State &state) {
   const DrawRange range = rangeOf(game, int(state.range(1)));
   RankPositions positions;
   for (auto _ : state)
-    benchmark::DoNotOptimize(BuildPositions(game, range, positions).ok);
+    benchmark::DoNotOptimize(buildPositions(game, range, positions).ok());
 }
 
 // What a change of the range does for an open General Statistics dialog: both rankings, the
@@ -77,12 +77,12 @@ void BM_GeneralStatisticsRefresh(benchmark::State &state) {
   for (auto _ : state) {
     hot.mark();
     cold.mark();
-    RankHot(game, range.startDraw(), range.endDraw, hot, 0);
-    RankCold(game, range.startDraw(), range.endDraw, cold, 0);
-    BuildPositions(game, range, positions);
-    CountRankHits(game, range, 0, positions, hot, cold);
+    rankHot(game, range.startDraw(), range.endDraw, hot, 0);
+    rankCold(game, range.startDraw(), range.endDraw, cold, 0);
+    buildPositions(game, range, positions);
+    countRankHits(game, range, 0, positions, hot, cold);
     benchmark::DoNotOptimize(
-        ShowNumberFigures(game.set(1), hot, cold, FigureControl::Other, CycleType::None, {1, 1, 1}));
+        computeNumberFigures(game.set(1), hot, cold, FigureControl::Other, CycleType::None, {1, 1, 1}));
     benchmark::DoNotOptimize(rangeFigures(game, range));
   }
 }
@@ -93,7 +93,7 @@ void BM_RankHot(benchmark::State &state) {
   HotTable hot;
   for (auto _ : state) {
     hot.mark();
-    RankHot(game, range.startDraw(), range.endDraw, hot, 0);
+    rankHot(game, range.startDraw(), range.endDraw, hot, 0);
     benchmark::DoNotOptimize(hot.entries[0].hits);
   }
 }
@@ -104,7 +104,7 @@ void BM_RankCold(benchmark::State &state) {
   ColdTable cold;
   for (auto _ : state) {
     cold.mark();
-    RankCold(game, range.startDraw(), range.endDraw, cold, 0);
+    rankCold(game, range.startDraw(), range.endDraw, cold, 0);
     benchmark::DoNotOptimize(cold.entries[0].lastGap);
   }
 }
@@ -113,7 +113,7 @@ void BM_CalculateCombinations(benchmark::State &state) {
   const GameView game(gameOf(int(state.range(0))).data());
   DrawRange range{game.drawCount(), 1000, 25};
   for (auto _ : state)
-    benchmark::DoNotOptimize(CalculateCombinations(game, range, 3).results.size());
+    benchmark::DoNotOptimize(calculateCombinations(game, range, 3).results.size());
 }
 
 void BM_HotColdReport(benchmark::State &state) {
@@ -124,7 +124,7 @@ void BM_HotColdReport(benchmark::State &state) {
   ColdTable cold;
   for (auto _ : state)
     benchmark::DoNotOptimize(
-        buildHotColdReport(game, "/tmp/KENO.ZEB", range, 0, hot, cold, positions).text.size());
+        buildHotColdReport(game, "/tmp/KENO.ZEB", range, 0, hot, cold, positions).value->text.size());
 }
 
 // {game: 0 keno, 1 lotto} x {range: 0 last 100 draws, 1 all draws}

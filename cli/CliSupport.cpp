@@ -1,9 +1,9 @@
 #include "cli/CliSupport.h"
 
+#include "base/FileIo.h"
 #include "cli/Commands.h"
 #include "gamefile/core/DrawCheck.h"
 #include "gamefile/core/GameFile.h"
-#include "shell/core/FileIo.h"
 
 #include <algorithm>
 #include <cerrno>
@@ -161,12 +161,12 @@ std::optional<TicketImage> loadTickets(const std::string &path, const GameView &
   std::vector<uint8_t> bytes;
   if (!readInput(path, bytes, exitCode))
     return std::nullopt;
-  TicketOpenResult opened = openTicketFile(path, game);
-  if (!opened.ok) {
-    exitCode = refuse(opened.message);
+  Outcome<TicketImage> opened = openTicketFile(path, game);
+  if (!opened.ok()) {
+    exitCode = refuse(opened);
     return std::nullopt;
   }
-  return std::move(opened.image);
+  return std::move(opened.value);
 }
 
 std::optional<unsigned> parseUnsigned(const std::string &text) {

@@ -2,9 +2,9 @@
 // files, loading a game, and turning outcomes into messages and exit codes.
 #pragma once
 
+#include "base/FileNames.h"
+#include "base/Outcome.h"
 #include "gamefile/core/GameImage.h"
-#include "shell/core/FileNames.h"
-#include "shell/core/Message.h"
 #include "statistics/core/DrawRange.h"
 #include "textio/core/TicketFile.h"
 
@@ -44,6 +44,10 @@ std::optional<Arguments> startCommand(const Command &command, const std::vector<
 
 // A refusal by the program's rules: "title: text" on standard error, exit code 1.
 int refuse(const Message &message);
+// A failed outcome: its message as a refusal, exit code 1 also when it has none.
+template <class T> int refuse(const Outcome<T> &failed) {
+  return failed.message ? refuse(*failed.message) : kRefused;
+}
 // Wrong usage: the error and a hint on standard error, exit code 2.
 int usageError(const std::string &command, const std::string &error);
 // A file that cannot be read or written: exit code 2.

@@ -27,11 +27,11 @@ int runCombos(const std::vector<std::string> &args) {
       !drawRangeOptions(parsed->arguments, reportCombosCommand.name, view.drawCount(), range, exitCode))
     return exitCode;
 
-  CombinationResults found = CalculateCombinations(view, range, minHits);
-  CombinationReport report = WriteCombinationReport(view, gamePath, range, minHits, found.results);
-  if (!report.ok)
-    return refuse(report.message);
-  return writeOutput(parsed->arguments.option("-o"), report.text);
+  CombinationResults found = calculateCombinations(view, range, minHits);
+  Outcome<SuggestedFile> report = buildCombinationReport(view, gamePath, range, minHits, found.results);
+  if (!report.ok())
+    return refuse(report);
+  return writeOutput(parsed->arguments.option("-o"), report.value->text);
 }
 
 } // namespace

@@ -26,10 +26,10 @@ int runHotCold(const std::vector<std::string> &args) {
   HotTable hot;
   ColdTable cold;
   RankPositions positions;
-  HotColdReport report = buildHotColdReport(view, gamePath, range, set - 1, hot, cold, positions);
-  if (!report.ok)
-    return refuse(report.message);
-  return writeOutput(parsed->arguments.option("-o"), report.text);
+  Outcome<SuggestedFile> report = buildHotColdReport(view, gamePath, range, set - 1, hot, cold, positions);
+  if (!report.ok())
+    return refuse(report);
+  return writeOutput(parsed->arguments.option("-o"), report.value->text);
 }
 
 } // namespace

@@ -3,6 +3,7 @@
 
 #include "engine/ZebloEngine.h"
 #include "textio/core/TicketFile.h"
+#include "textio/core/WinnersCircle.h"
 #include "textio/core/WinnersReport.h"
 
 #include <algorithm>
@@ -20,34 +21,6 @@ const std::map<std::string, CompareMode> kModes = {
     {"anyorder", AnyOrder}, {"frontpair", FrontPair}, {"backpair", BackPair},
 };
 
-// What the Winners Circle offers for a game: the modes its check box or radio buttons select,
-// the first of them being the one it starts with, and the range of Minimum Hits.
-struct WinnersSettings {
-  std::vector<CompareMode> modes;
-  unsigned hitsMin = 2, hitsMax = 0, minHits = 3;
-};
-
-WinnersSettings settingsFor(const GameView &game) {
-  WinnersSettings settings;
-  unsigned cages = game.cageCount(), sets = game.setCount();
-  bool digits = (cages == 3 || cages == 4) && sets == cages;
-  unsigned playMin = 0;
-  // The sets of the cages: set c when it is drawn from cage c; alternates add nothing.
-  for (unsigned c = 1; c <= cages && c <= sets; ++c)
-    if (game.set(c).cage == c) {
-      playMin += game.set(c).playMin;
-      settings.hitsMax += game.set(c).playMax;
-    }
-  if (digits) {
-    settings.modes = {Straight, AnyOrder, FrontPair, BackPair};
-    settings.hitsMin = playMin;
-    settings.minHits = cages;
-  } else {
-    settings.modes = cages == 1 && sets > 1 ? std::vector<CompareMode>{Plain, Alternate} : std::vector{Plain};
-  }
-  return settings;
-}
-
 std::string modeNames(const std::vector<CompareMode> &modes) {
   std::string names;
   for (CompareMode mode : modes)
@@ -61,25 +34,23 @@ std::string modeNames(const std::vector<CompareMode> &modes) {
 bool readCompareOptions(const Arguments &args, const GameView &game, CompareMode &mode, unsigned &minHits,
                         int &exitCode) {
   const std::string command = ticketsCheckCommand.name;
-  WinnersSettings settings = settingsFor(game);
+  WinnersSettings settings = winnersSettings(game);
   mode = settings.modes.front();
   if (std::optional<std::string> name = args.option("--mode")) {
     auto found = kModes.find(*name);
-    if (found == kModes.end() ||
-        std::find(settings.modes.begin(), settings.modes.end(), found->second) == settings.modes.end()) {
+    if (found == kModes.end() || !offersMode(settings, found->second)) {
       exitCode = usageError(command, "--mode '" + *name + "' is not offered for this game; it offers " +
                                          modeNames(settings.modes));
       return false;
     }
     mode = found->second;
   }
-  if (mode == FrontPair || mode == BackPair)
-    settings.hitsMin = settings.hitsMax = 2; // a pair is two hits
-  if (settings.hitsMin > settings.hitsMax) {
+  settings = settingsForMode(settings, mode);
+  if (!hasMinimumHits(settings)) {
     exitCode = usageError(command, "the game's play totals leave no minimum hits to choose");
     return false;
   }
-  minHits = std::clamp(settings.minHits, settings.hitsMin, settings.hitsMax);
+  minHits = startMinimumHits(settings);
   return unsignedOption(args, command, "--min-hits", settings.hitsMin, settings.hitsMax, minHits, exitCode);
 }
 
@@ -128,10 +99,10 @@ int runTicketsCheck(const std::vector<std::string> &args) {
   input.ticketCount = ticketCount(*tickets);
   input.minimumHits = minHits;
   input.results.assign(results.get(), results.get() + found);
-  WinnersReport report = buildWinnersReport(input);
-  if (!report.ok)
-    return refuse(report.message);
-  return writeOutput(parsed->arguments.option("-o"), report.text);
+  Outcome<std::string> report = buildWinnersReport(input);
+  if (!report.ok())
+    return refuse(report);
+  return writeOutput(parsed->arguments.option("-o"), *report.value);
 }
 
 } // namespace

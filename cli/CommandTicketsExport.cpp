@@ -19,11 +19,11 @@ int runTicketsExport(const std::vector<std::string> &args) {
   if (!tickets)
     return exitCode;
 
-  TicketExportText exported =
-      buildTicketExportText(*tickets, BuildTicketListText(*tickets, game.cageCount()).text);
-  if (!exported.ok)
-    return refuse(exported.message);
-  return writeOutput(parsed->arguments.option("-o"), exported.text);
+  Outcome<std::string> exported =
+      buildTicketExportText(*tickets, buildTicketListText(*tickets, game.cageCount()).text);
+  if (!exported.ok())
+    return refuse(exported);
+  return writeOutput(parsed->arguments.option("-o"), *exported.value);
 }
 
 } // namespace

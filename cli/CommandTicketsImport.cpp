@@ -24,12 +24,12 @@ int runTicketsImport(const std::vector<std::string> &args) {
   if (!game || !readInput(parsed->positional[1], text, exitCode))
     return exitCode;
 
-  TicketImportResult imported =
+  Outcome<TicketImage> imported =
       importTicketText(std::string_view(reinterpret_cast<const char *>(text.data()), text.size()),
                        game->view(), fileNameOf(gamePath));
-  if (!imported.ok)
-    return refuse(imported.message);
-  FileResult written = writeTicketFile(*output, imported.image);
+  if (!imported.ok())
+    return refuse(imported);
+  FileResult written = writeTicketFile(*output, *imported.value);
   return written.ok ? kSuccess : fileError(*output, "write", written.error);
 }
 

@@ -1,6 +1,6 @@
 // The `zeblo` command-line tool: batch work and scripting over the same core as the windows.
+#include "base/Version.h"
 #include "cli/Commands.h"
-#include "shell/core/Version.h"
 
 #include <iostream>
 #include <string>

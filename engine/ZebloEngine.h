@@ -1,9 +1,10 @@
-/* The ticket engine of libzeblo.so: the records that cross the library boundary and the
- * three exported functions. Plain C so that any program can load the library. */
+/* The ticket engine of libzeblo.so: the three exported functions and the services the host
+ * installs. Plain C so that any program can load the library. */
 #pragma once
 
 #include <stdint.h>
 
+#include "engine/TicketRecords.h"
 #include "gamefile/core/GameRecord.h"
 
 #ifdef __cplusplus
@@ -15,48 +16,6 @@ extern "C" {
 #else
 #define ZEBLO_EXPORT
 #endif
-
-#define ZEBLO_TICKETS_OFFSET 576
-#define ZEBLO_TICKET_RECORD_SIZE 18
-#define ZEBLO_TICKET_PICKS 17
-#define ZEBLO_BUCKET_CAGES 6
-#define ZEBLO_BUCKET_NUMBERS 100
-#define ZEBLO_CAGE_SEPARATOR 0xFF
-
-#pragma pack(push, 1)
-
-/* The start of an open ticket file; ticket records follow at ticketsOffset. */
-typedef struct TicketFileImage {
-  uint16_t ticketsOffset;
-  uint16_t ticketCount;
-} TicketFileImage;
-
-typedef struct TicketRecord {
-  uint8_t count;
-  uint8_t picks[ZEBLO_TICKET_PICKS];
-} TicketRecord;
-
-typedef struct BucketCage {
-  uint8_t count;
-  uint8_t numbers[ZEBLO_BUCKET_NUMBERS];
-} BucketCage;
-
-typedef struct CompareResult {
-  uint32_t ticketNumber;
-  uint32_t drawNumber;
-  uint32_t hits;
-} CompareResult;
-
-#pragma pack(pop)
-
-typedef enum CompareMode {
-  Plain = 0,
-  Alternate = 1,
-  Straight = 2,
-  AnyOrder = 4,
-  FrontPair = 8,
-  BackPair = 16
-} CompareMode;
 
 /* The window that owns the library's message boxes; opaque to the library. */
 typedef void *ZebloWindow;
@@ -122,9 +81,4 @@ ZEBLO_EXPORT void ZebloSetClock(ZebloClockFn fn, void *context);
 
 #ifdef __cplusplus
 }
-
-static_assert(sizeof(TicketRecord) == 18);
-static_assert(sizeof(BucketCage) == 101);
-static_assert(sizeof(BucketCage) * ZEBLO_BUCKET_CAGES == 606);
-static_assert(sizeof(CompareResult) == 12);
 #endif

@@ -20,10 +20,11 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size) {
     h->sets[c] = SetRule{uint8_t(c + 1), uint8_t(c == 0 ? 20 : 1), 0, uint8_t(c == 0 ? 80 : 255), 3, 10};
   std::memcpy(h->fileName, "FUZZ.ZEB", 9);
   std::string_view text(reinterpret_cast<const char *>(data + 1), size - 1);
-  zeblo::TicketImportResult r = zeblo::importTicketText(text, zeblo::GameView(game.data()), "FUZZ.ZEB");
-  if (r.ok) {
-    zeblo::TicketListText list = zeblo::BuildTicketListText(r.image, cages);
-    zeblo::buildTicketExportText(r.image, list.text);
+  zeblo::Outcome<zeblo::TicketImage> r =
+      zeblo::importTicketText(text, zeblo::GameView(game.data()), "FUZZ.ZEB");
+  if (r.ok()) {
+    zeblo::TicketListText list = zeblo::buildTicketListText(*r.value, cages);
+    zeblo::buildTicketExportText(*r.value, list.text);
   }
   return 0;
 }

@@ -1,7 +1,7 @@
 // Whole-file writes of the windows: the same atomic write as the core's, for Qt paths.
 #pragma once
 
-#include "shell/core/FileIo.h"
+#include "base/FileIo.h"
 
 #include <QByteArray>
 #include <QString>

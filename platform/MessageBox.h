@@ -2,7 +2,7 @@
 // pressed. The box is application-modal. Texts are single-byte (Latin-1) and shown exactly.
 #pragma once
 
-#include "shell/core/Message.h"
+#include "base/Message.h"
 
 #include <QList>
 #include <QPointer>

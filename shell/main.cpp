@@ -1,7 +1,8 @@
 // pmzeblo: the GameBox and everything it opens.
 #include "editing/ui/GameEditingCommands.h"
+#include "shell/ui/DialogHost.h"
 #include "shell/ui/Program.h"
-#include "statistics/ui/DialogHost.h"
+#include "statistics/ui/RangeSelectorDialog.h"
 
 #include <QApplication>
 #include <QGuiApplication>
@@ -12,6 +13,7 @@ int main(int argc, char *argv[]) {
   std::vector<std::string> arguments(argv, argv + argc);
   zeblo::ui::Program program;
   zeblo::ui::DialogHost dialogHost(program);
+  zeblo::ui::installRangeSelector(dialogHost);
   zeblo::ui::GameEditingCommands gameEditing(program, dialogHost);
   if (std::optional<int> exitCode = program.start(arguments))
     return *exitCode;

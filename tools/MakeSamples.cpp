@@ -129,7 +129,7 @@ std::string drawNumbers(const SampleGame &game, zeblo::Lcg &random) {
 std::string importText(const SampleGame &game, zeblo::Lcg &random) {
   std::string text;
   for (CalendarDate date = game.first; !later(date, game.last); date = zeblo::addDays(date, 1)) {
-    if (!(game.daysPlayed & zeblo::weekdayBit(zeblo::WeekdayOf(date))))
+    if (!(game.daysPlayed & zeblo::weekdayBit(zeblo::weekdayOf(date))))
       continue;
     char start[32];
     std::snprintf(start, sizeof start, "%u/%u/%u", date.month, date.day, date.year);

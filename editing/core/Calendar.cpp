@@ -45,14 +45,14 @@ unsigned stepMonth(unsigned month, bool forward) {
   return (forward ? (m + 1) % 12 : (m + 11) % 12) + 1;
 }
 
-unsigned WeekdayOf(unsigned year, unsigned month, unsigned day) {
+unsigned weekdayOf(unsigned year, unsigned month, unsigned day) {
   unsigned m = monthIndex(month);
   long long dayOfYear = daysBeforeMonth[m] + day + (m > 1 && isLeapYear(year) ? 1 : 0);
   long long dayNumber = 365LL * year + dayOfYear - 1 + leapYearsThrough(static_cast<long long>(year) - 1);
   return unsigned(dayNumber % 7);
 }
 
-unsigned NextPlayedWeekday(unsigned weekday, uint16_t daysPlayed) {
+unsigned nextPlayedWeekday(unsigned weekday, uint16_t daysPlayed) {
   unsigned first = 7;
   for (unsigned d = 0; d < 7 && first == 7; ++d)
     if (daysPlayed & weekdayBit(d))
@@ -82,8 +82,8 @@ CalendarDate addDays(CalendarDate date, unsigned days) {
   return date;
 }
 
-CalendarDate NextPlayDate(const CalendarDate &date, unsigned targetWeekday) {
-  unsigned w = WeekdayOf(date);
+CalendarDate nextPlayDate(const CalendarDate &date, unsigned targetWeekday) {
+  unsigned w = weekdayOf(date);
   unsigned target = targetWeekday % 7;
   unsigned step = target > w ? target - w : target + 7 - w;
   return addDays(date, step);

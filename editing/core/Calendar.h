@@ -34,15 +34,15 @@ unsigned monthFromName(const std::string &name);
 unsigned stepMonth(unsigned month, bool forward);
 
 // 0 = Sunday .. 6 = Saturday.
-unsigned WeekdayOf(unsigned year, unsigned month, unsigned day);
-inline unsigned WeekdayOf(const CalendarDate &d) { return WeekdayOf(d.year, d.month, d.day); }
+unsigned weekdayOf(unsigned year, unsigned month, unsigned day);
+inline unsigned weekdayOf(const CalendarDate &d) { return weekdayOf(d.year, d.month, d.day); }
 
 // The next weekday in the mask after w (see the wrap rule in the source). A mask without a
 // weekday bit gives w itself, so the next play date is a week later.
-unsigned NextPlayedWeekday(unsigned weekday, uint16_t daysPlayed);
+unsigned nextPlayedWeekday(unsigned weekday, uint16_t daysPlayed);
 
 // The first date after the given one that falls on the target weekday (1 to 7 days later).
-CalendarDate NextPlayDate(const CalendarDate &date, unsigned targetWeekday);
+CalendarDate nextPlayDate(const CalendarDate &date, unsigned targetWeekday);
 
 // The date n days after the given one, across month and year ends.
 CalendarDate addDays(CalendarDate date, unsigned days);

@@ -64,7 +64,7 @@ std::optional<CalendarDate> DrawEditor::lastDate() const {
 }
 
 void DrawEditor::showDate(const CalendarDate &date) {
-  c_.weekday = weekdayName(WeekdayOf(date));
+  c_.weekday = weekdayName(weekdayOf(date));
   c_.month = monthName(date.month);
   c_.day.set(int(date.day));
   c_.year.set(int(date.year));
@@ -112,7 +112,7 @@ void DrawEditor::initialize() {
   }
 
   if (std::optional<CalendarDate> last = lastDate()) {
-    c_.weekday = weekdayName(WeekdayOf(*last));
+    c_.weekday = weekdayName(weekdayOf(*last));
     c_.month = monthName(last->month);
     c_.day.lock(int(last->day));
     c_.year.lock(int(last->year));
@@ -174,7 +174,7 @@ void DrawEditor::showDraw(int trigger) {
       c_.picks[p].set(draw.drawnNumbers[p]);
   }
   CalendarDate date = dateOf(draw);
-  c_.weekday = weekdayName(WeekdayOf(date));
+  c_.weekday = weekdayName(weekdayOf(date));
   c_.month = monthName(date.month);
   if (mode_ == DrawMode::Alter || mode_ == DrawMode::Erase)
     c_.day.lock(int(date.day));
@@ -236,7 +236,7 @@ void DrawEditor::dateChanged(int control, SpinEvent event) {
     c_.day.setLimits(1, length);
   else if (c_.day.value > length)
     c_.day.set(length);
-  c_.weekday = weekdayName(WeekdayOf(unsigned(c_.year.value), month, unsigned(c_.day.value)));
+  c_.weekday = weekdayName(weekdayOf(unsigned(c_.year.value), month, unsigned(c_.day.value)));
   picksModified_ = true;
   c_.saveEnabled = true;
   c_.actionEnabled = true;

@@ -4,11 +4,11 @@
 // controls(), calls the reaction and shows controls() again.
 #pragma once
 
+#include "base/Message.h"
 #include "editing/core/Calendar.h"
 #include "editing/core/DrawPicks.h"
 #include "editing/core/SpinState.h"
 #include "gamefile/core/GameImage.h"
-#include "shell/core/Message.h"
 
 #include <array>
 #include <cstdint>

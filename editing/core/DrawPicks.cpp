@@ -79,7 +79,7 @@ std::optional<Message> checkNewDrawDate(const std::optional<CalendarDate> &last,
 }
 
 CalendarDate proposeNextDate(const CalendarDate &last, uint16_t daysPlayed) {
-  return NextPlayDate(last, NextPlayedWeekday(WeekdayOf(last), daysPlayed));
+  return nextPlayDate(last, nextPlayedWeekday(weekdayOf(last), daysPlayed));
 }
 
 } // namespace zeblo

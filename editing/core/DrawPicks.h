@@ -3,9 +3,9 @@
 // probable finger slip of typing the last draw again.
 #pragma once
 
+#include "base/Message.h"
 #include "editing/core/Calendar.h"
 #include "gamefile/core/GameView.h"
-#include "shell/core/Message.h"
 
 #include <array>
 #include <cstdint>

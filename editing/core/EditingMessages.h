@@ -2,7 +2,7 @@
 // titles, buttons and icons.
 #pragma once
 
-#include "shell/core/Message.h"
+#include "base/Message.h"
 
 namespace zeblo {
 

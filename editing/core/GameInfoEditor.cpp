@@ -71,7 +71,7 @@ int GameInfoEditor::cageLimitFor(unsigned n) const {
 
 void GameInfoEditor::refreshWeekday() {
   c_.weekday =
-      weekdayName(WeekdayOf(unsigned(c_.year.value), unsigned(c_.month.value), unsigned(c_.day.value)));
+      weekdayName(weekdayOf(unsigned(c_.year.value), unsigned(c_.month.value), unsigned(c_.day.value)));
 }
 
 void GameInfoEditor::showSetValues(unsigned n) {
@@ -125,7 +125,7 @@ void GameInfoEditor::initialize() {
   c_.month.lock(start ? start->month : 0);
   c_.day.lock(start ? start->day : 0);
   c_.year.lock(start ? start->year : 0);
-  c_.weekday = start ? weekdayName(WeekdayOf(start->year, start->month, start->day)) : "";
+  c_.weekday = start ? weekdayName(weekdayOf(start->year, start->month, start->day)) : "";
   c_.daysChecked = uint16_t(h.daysPlayed & 0xFE);
 
   switch (mode_) {

@@ -4,9 +4,9 @@
 // what the user did into controls(), calls the reaction and shows controls() again.
 #pragma once
 
+#include "base/Message.h"
 #include "editing/core/SpinState.h"
 #include "gamefile/core/GameImage.h"
-#include "shell/core/Message.h"
 
 #include <array>
 #include <cstdint>

@@ -1,8 +1,8 @@
 #include "editing/core/GameReload.h"
 
+#include "base/FileIo.h"
 #include "editing/core/EditingMessages.h"
 #include "gamefile/core/GameFile.h"
-#include "shell/core/FileIo.h"
 
 #include <cerrno>
 #include <cstring>

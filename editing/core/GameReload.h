@@ -2,8 +2,8 @@
 // erased since the last write (Cancel of the draw dialog).
 #pragma once
 
+#include "base/Message.h"
 #include "gamefile/core/GameImage.h"
-#include "shell/core/Message.h"
 
 #include <optional>
 #include <string>

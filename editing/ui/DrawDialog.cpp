@@ -95,7 +95,8 @@ DrawServices DrawDialog::services() {
   s.saveNewGame = [this] {
     GameState &game = program_.game;
     std::string initial = fileDialogStartName(game.currentGamePath, game.noFileYet);
-    if (!saveAs(program_, this, game.gameImage.data(), game.gameImage.usedLength(), initial, 13))
+    if (!saveAs(program_, this, game.gameImage.data(), game.gameImage.usedLength(), initial,
+                programstring::SaveAsTitle))
       return false;
     game.currentGamePath = game.fileDialogPath;
     return true;

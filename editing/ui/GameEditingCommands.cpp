@@ -1,17 +1,18 @@
 #include "editing/ui/GameEditingCommands.h"
 
+#include "base/FileIo.h"
+#include "base/FileNames.h"
 #include "editing/ui/DrawDialog.h"
 #include "editing/ui/GameInfoDialog.h"
 #include "gamefile/core/GameFileNames.h"
 #include "platform/MessageBox.h"
 #include "platform/Text.h"
-#include "shell/core/FileIo.h"
 #include "shell/core/GameBoxCommands.h"
+#include "shell/ui/DialogHost.h"
 #include "shell/ui/GameBox.h"
 #include "shell/ui/GameFileCommands.h"
 #include "shell/ui/Program.h"
 #include "shell/ui/ProgramResources.h"
-#include "statistics/ui/DialogHost.h"
 #include "textio/core/GameTextExport.h"
 #include "textio/core/GameTextImport.h"
 
@@ -23,17 +24,8 @@ namespace zeblo::ui {
 namespace {
 
 constexpr const char *kImportPattern = "*.ASC";
-constexpr int kImportTitleString = 20;
-constexpr int kOpenButtonString = 11;
-constexpr int kExportTitleString = 26;
 
 Message importFileMessage(const char *text) { return Message{text, "File Import"}; }
-
-// The folder of path (with its '/'), or nothing for a bare name.
-std::string folderOf(const std::string &path) {
-  size_t slash = path.find_last_of('/');
-  return slash == std::string::npos ? std::string() : path.substr(0, slash + 1);
-}
 
 QString stringOr(int id, const char *fallback) {
   std::optional<QString> text = loadProgramString(id);
@@ -98,8 +90,8 @@ bool GameEditingCommands::importGame() {
 
   // The file dialog starts on the text pattern in the folder of the last game file.
   game.fileDialogPath = game.noFileYet ? kImportPattern : folderOf(game.currentGamePath) + kImportPattern;
-  if (!runGameFileDialog(program_, box, stringOr(kImportTitleString, "Import"),
-                         stringOr(kOpenButtonString, "~Open"), platform::FileDialogMode::Open))
+  if (!runGameFileDialog(program_, box, stringOr(programstring::ImportTitle, "Import"),
+                         stringOr(programstring::OpenButton, "~Open"), platform::FileDialogMode::Open))
     return false;
   const std::string textPath = game.fileDialogPath;
   game.currentGamePath = textPath;
@@ -133,7 +125,7 @@ bool GameEditingCommands::importGame() {
   }
   const std::string initialName = folderOf(textPath) + importedGameFileName(textPath);
   if (!saveAs(program_, box, game.gameImage.data(), game.gameImage.usedLength(), initialName,
-              kImportTitleString)) {
+              programstring::ImportTitle)) {
     program_.closeGame();
     return false;
   }
@@ -151,7 +143,7 @@ void GameEditingCommands::exportGame() {
   const std::string text = buildGameTextExport(game.gameImage.view());
   const std::string initialName = gameExportFileName(game.currentGamePath);
   // The game's own file stays the target of later edits: currentGamePath is left as it is.
-  saveAs(program_, owner(), text.data(), text.size(), initialName, kExportTitleString);
+  saveAs(program_, owner(), text.data(), text.size(), initialName, programstring::ExportTitle);
 }
 
 void GameEditingCommands::viewGame() {

@@ -5,9 +5,9 @@
 #include "platform/Notifications.h"
 #include "platform/SpinButton.h"
 #include "platform/Text.h"
+#include "shell/ui/DialogHost.h"
 #include "shell/ui/GameFileCommands.h"
 #include "shell/ui/Program.h"
-#include "statistics/ui/DialogHost.h"
 
 #include <QAbstractButton>
 #include <QPushButton>

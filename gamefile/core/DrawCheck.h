@@ -2,8 +2,8 @@
 // each number within its set.
 #pragma once
 
+#include "base/Message.h"
 #include "gamefile/core/GameView.h"
-#include "shell/core/Message.h"
 
 #include <functional>
 #include <optional>

@@ -1,6 +1,6 @@
 #include "gamefile/core/GameFile.h"
 
-#include "shell/core/FileIo.h"
+#include "base/FileIo.h"
 
 #include <cerrno>
 #include <cstring>

@@ -2,9 +2,9 @@
 // that every file writer of the program uses.
 #pragma once
 
+#include "base/Message.h"
+#include "base/Outcome.h"
 #include "gamefile/core/GameImage.h"
-#include "gamefile/core/Outcome.h"
-#include "shell/core/Message.h"
 
 #include <cstddef>
 #include <cstdint>

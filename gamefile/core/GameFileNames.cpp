@@ -1,5 +1,7 @@
 #include "gamefile/core/GameFileNames.h"
 
+#include "base/FileNames.h"
+
 #include <algorithm>
 #include <cstring>
 
@@ -7,10 +9,7 @@ namespace zeblo {
 
 namespace {
 
-size_t lastComponentStart(const std::string &path) {
-  size_t slash = path.find_last_of('/');
-  return slash == std::string::npos ? 0 : slash + 1;
-}
+size_t lastComponentStart(const std::string &path) { return folderOf(path).size(); }
 
 } // namespace
 

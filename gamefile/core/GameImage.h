@@ -2,10 +2,10 @@
 // byte for byte the content of the game file, with spare room at the end for more draws.
 #pragma once
 
+#include "base/Message.h"
+#include "base/Outcome.h"
 #include "gamefile/core/GameRecord.h"
 #include "gamefile/core/GameView.h"
-#include "gamefile/core/Outcome.h"
-#include "shell/core/Message.h"
 
 #include <cstddef>
 #include <cstdint>

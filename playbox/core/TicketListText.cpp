@@ -5,7 +5,7 @@
 
 namespace zeblo {
 
-TicketListText BuildTicketListText(const TicketImage &image, unsigned cageCount) {
+TicketListText buildTicketListText(const TicketImage &image, unsigned cageCount) {
   TicketListText list;
   if (image.size() < sizeof(TicketFileHeader))
     return list;

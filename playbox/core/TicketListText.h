@@ -16,6 +16,6 @@ struct TicketListText {
 
 // Reads only records that lie inside the image and only their 17 picks bytes, whatever their
 // count says.
-TicketListText BuildTicketListText(const TicketImage &image, unsigned cageCount);
+TicketListText buildTicketListText(const TicketImage &image, unsigned cageCount);
 
 } // namespace zeblo

@@ -5,79 +5,31 @@
 
 namespace zeblo {
 
-int DrawListScroll::lineUp() {
-  if (topLine < 2)
-    return 0;
-  --topLine;
-  return -1;
+int scrolledFirst(int first, int total, int visible, ScrollStep step, int position) {
+  switch (step) {
+  case ScrollStep::Back:
+    return first < 2 ? first : first - 1;
+  case ScrollStep::Forward:
+    return total < first + visible ? first : first + 1;
+  case ScrollStep::PageBack:
+    return first <= 1 ? first : std::max(1, first - visible);
+  case ScrollStep::PageForward:
+    if (total < first + visible)
+      return first;
+    return total < first + 2 * visible ? total - visible + 1 : first + visible;
+  case ScrollStep::Track:
+    return std::clamp(position, 1, std::max(1, total));
+  }
+  return first;
 }
 
-int DrawListScroll::lineDown(int visible) {
-  if (topLine + visible - 1 >= lineCount)
-    return 0;
-  ++topLine;
-  return 1;
-}
-
-bool DrawListScroll::pageUp(int visible) {
-  // The scroll bar's range starts at 1, so "position not 0" means any line is shown.
-  if (topLine <= 1)
+bool DrawListScroll::scroll(ScrollAxis axis, ScrollStep step, int visible, int position) {
+  int &first = axis == ScrollAxis::Lines ? topLine : firstColumn;
+  if (first <= 0)
     return false;
-  topLine = std::max(1, topLine - visible);
-  return true;
-}
-
-bool DrawListScroll::pageDown(int visible) {
-  if (topLine + visible - 1 >= lineCount)
-    return false;
-  if (lineCount < topLine + 2 * visible)
-    topLine = lineCount - visible + 1;
-  else
-    topLine += visible;
-  return true;
-}
-
-int DrawListScroll::trackVertical(int position) {
-  int moved = position - topLine;
-  topLine = position;
-  return moved;
-}
-
-int DrawListScroll::columnLeft() {
-  if (firstColumn < 2)
-    return 0;
-  --firstColumn;
-  return -1;
-}
-
-int DrawListScroll::columnRight(int visible) {
-  if (lineWidth < visible + firstColumn)
-    return 0;
-  ++firstColumn;
-  return 1;
-}
-
-bool DrawListScroll::pageLeft(int visible) {
-  if (firstColumn <= 1)
-    return false;
-  firstColumn = std::max(1, firstColumn - visible);
-  return true;
-}
-
-bool DrawListScroll::pageRight(int visible) {
-  if (lineWidth < visible + firstColumn - 1)
-    return false;
-  if (lineWidth < firstColumn + 2 * visible)
-    firstColumn = lineWidth - visible + 1;
-  else
-    firstColumn += visible;
-  return true;
-}
-
-int DrawListScroll::trackHorizontal(int position) {
-  int moved = position + 1 - firstColumn;
-  firstColumn = position + 1;
-  return moved;
+  const int before = first;
+  first = scrolledFirst(first, axis == ScrollAxis::Lines ? lineCount : lineWidth, visible, step, position);
+  return first != before;
 }
 
 void DrawListScroll::clampForPaint(int visible) {

@@ -9,26 +9,23 @@ namespace zeblo {
 constexpr int kTopStripHeight = 62;
 constexpr int kDrawListCells = 97;
 
+enum class ScrollAxis { Lines, Columns };
+enum class ScrollStep { Back, Forward, PageBack, PageForward, Track };
+
+// One step on one axis: first is the 1-based first visible line (column), total the lines
+// (columns) there are, visible how many fit. A line step stops at either end; a page moves by
+// visible but never past the first or the last full page; Track goes to the 1-based position,
+// kept within 1 .. total. Returns the new first.
+int scrolledFirst(int first, int total, int visible, ScrollStep step, int position = 0);
+
 struct DrawListScroll {
   int topLine = 0;     // 1-based number of the first visible line; 0 when no game is shown
   int firstColumn = 0; // 1-based first visible column
   int lineCount = 0;
   int lineWidth = 82; // in columns
 
-  // Vertical, with V whole visible lines. Each returns the number of lines the contents move
-  // (positive: the list moves up), or 0 when nothing changed.
-  int lineUp();
-  int lineDown(int visible);
-  bool pageUp(int visible);
-  bool pageDown(int visible);
-  int trackVertical(int position);
-
-  // Horizontal, with H whole visible columns; returns the columns moved.
-  int columnLeft();
-  int columnRight(int visible);
-  bool pageLeft(int visible);
-  bool pageRight(int visible);
-  int trackHorizontal(int position);
+  // Scrolls the lines or the columns (nothing while that axis is not shown); true when it moved.
+  bool scroll(ScrollAxis axis, ScrollStep step, int visible, int position = 0);
 
   // Before painting: pull topLine back so that the last page is full, never below 1.
   void clampForPaint(int visible);

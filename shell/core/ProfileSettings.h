@@ -11,6 +11,9 @@ namespace zeblo {
 
 inline constexpr const char *kProfileApplication = "PMZEBLO";
 inline constexpr const char *kPositionsApplication = "PMZEBLOSWP";
+// Keys of the positions application: the GameBox frame's position and the draw list's font.
+inline constexpr const char *kGameBoxPositionKey = "SWPF";
+inline constexpr const char *kListFontKey = "FONT";
 inline constexpr uint32_t kProgramVersion = 1010;
 
 std::optional<uint32_t> readU32(const ProfileStore &store, const char *application, const char *key);

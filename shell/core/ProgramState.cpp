@@ -1,12 +1,15 @@
 #include "shell/core/ProgramState.h"
 
+#include "base/FileNames.h"
+
 namespace zeblo {
 
 StartupPaths StartupPaths::derive(const std::string &programPath,
                                   const std::function<bool(const std::string &)> &folderExists) {
   StartupPaths paths;
-  size_t slash = programPath.find_last_of('/');
-  paths.programDirectory = slash == std::string::npos ? std::string("./") : programPath.substr(0, slash + 1);
+  paths.programDirectory = folderOf(programPath);
+  if (paths.programDirectory.empty())
+    paths.programDirectory = "./";
   paths.gameIconPath = paths.programDirectory + "zeblo-game.svg";
   paths.ticketIconPath = paths.programDirectory + "zeblo-tickets.svg";
   paths.gameIconSetup = "ICONFILE=" + paths.gameIconPath;

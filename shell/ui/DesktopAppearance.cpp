@@ -1,5 +1,6 @@
 #include "shell/ui/DesktopAppearance.h"
 
+#include "base/FileNames.h"
 #include "platform/DesktopObjects.h"
 #include "platform/MessageBox.h"
 #include "platform/Text.h"
@@ -26,7 +27,7 @@ void giveGameFileAppearance(Program &program, const std::string &path) {
   const StartupPaths &paths = program.paths;
   if (platform::queryObject(platform::fromLatin1(paths.gameIconPath))) {
     std::optional<platform::DesktopObject> object = platform::queryObject(platform::fromLatin1(path));
-    std::string name = path.substr(path.find_last_of('/') + 1);
+    std::string name = fileNameOf(path);
     std::string setup = "TITLE=" + name + ";" + paths.gameIconSetup;
     if (object && setFileIcon(paths, *object, platform::fromLatin1(setup)))
       return;

@@ -9,6 +9,7 @@
 #include "platform/ScrollBar.h"
 #include "platform/Text.h"
 #include "shell/core/ProfileSettings.h"
+#include "shell/core/ShellMessages.h"
 #include "shell/ui/GameFileCommands.h"
 #include "shell/ui/ProductInformationDialog.h"
 #include "shell/ui/Program.h"
@@ -33,8 +34,6 @@ namespace {
 constexpr int kHorizontalScrollBarId = 0x8009; // the frame's own horizontal scroll bar
 constexpr int kButtonsHelpPanel = 3082;
 constexpr int kGeneralHelpPanel = 2930;
-constexpr int kMaxLineCharacters = 135;
-constexpr int kLeftMargin = 4; // pixels between the list area's edge and the first column
 constexpr platform::WindowPositionRecord kDefaultFramePosition{0, 300, 553, 100, 20, 0, 0, 0, 0};
 
 platform::ScrollCode toScrollCode(int key) {
@@ -51,11 +50,28 @@ platform::ScrollCode toScrollCode(int key) {
   }
 }
 
+ScrollStep scrollStepOf(platform::ScrollCode code) {
+  switch (code) {
+  case platform::ScrollCode::LineUp:
+    return ScrollStep::Back;
+  case platform::ScrollCode::LineDown:
+    return ScrollStep::Forward;
+  case platform::ScrollCode::PageUp:
+    return ScrollStep::PageBack;
+  case platform::ScrollCode::PageDown:
+    return ScrollStep::PageForward;
+  default:
+    return ScrollStep::Track;
+  }
+}
+
 FrameRect toFrameRect(const platform::WindowPositionRecord &r) { return FrameRect{r.x, r.y, r.cx, r.cy}; }
 
 } // namespace
 
-GameBox::GameBox(Program &program) : platform::FrameWindow(1), program_(program) {
+GameBox::GameBox(Program &program)
+    : platform::FrameWindow(1), program_(program),
+      list_(new DrawListView(program.game.displayLines, client())), scroll_(list_->scroll()) {
   setWindowIcon(frameIcon());
   setMenu(loadMenu(1));
   setAccelerators(loadAccelerators(1));
@@ -63,10 +79,14 @@ GameBox::GameBox(Program &program) : platform::FrameWindow(1), program_(program)
   scroll_.firstColumn = 0;
   scroll_.lineWidth = 82;
   program_.destroyModelessDialogs();
-  updateTitle(programString(3));
+  updateTitle(programString(programstring::ProgramName));
   if (!program_.resourceModule().isLoaded())
-    program_.resourceModule().load(programString(384));
-  background_ = renderBitmap(304);
+    program_.resourceModule().load(programString(programstring::EngineLibrary));
+  list_->setBackground(renderBitmap(304));
+  list_->topLineCorrected = [this] {
+    if (vertical_)
+      vertical_->setPosition(scroll_.topLine);
+  };
   // The draw list is a table: its default font is the desktop's fixed-pitch font.
   client()->setFont(QFontDatabase::systemFont(QFontDatabase::FixedFont));
   client()->setAutoFillBackground(false);
@@ -154,17 +174,20 @@ QRect GameBox::listArea() const {
   return QRect(0, kTopStripHeight, std::max(0, width), std::max(0, clientHeight() - kTopStripHeight));
 }
 
-int GameBox::visibleLines() const { return listArea().height() / std::max(1, lineHeight_); }
+int GameBox::visibleLines() const { return listArea().height() / list_->lineHeight(); }
 
-int GameBox::visibleColumns() const { return client()->width() / std::max(1, charWidth_); }
+int GameBox::visibleColumns() const { return client()->width() / list_->charWidth(); }
 
 void GameBox::layoutChildren() {
-  if (!built_)
-    return;
-  int scrollHeight = horizontal_->sizeHint().height();
-  horizontal_->setGeometry(0, client()->height() - scrollHeight, client()->width(), scrollHeight);
-  placeVerticalScrollBar();
+  if (built_) {
+    int scrollHeight = horizontal_->sizeHint().height();
+    horizontal_->setGeometry(0, client()->height() - scrollHeight, client()->width(), scrollHeight);
+    placeVerticalScrollBar();
+  }
+  placeList();
 }
+
+void GameBox::placeList() { list_->setGeometry(listArea()); }
 
 void GameBox::placeVerticalScrollBar() {
   if (!vertical_)
@@ -180,7 +203,8 @@ void GameBox::recordFramePosition() {
 
 void GameBox::placeAtStartPosition() {
   int screenHeight = program_.screenSize().height();
-  if (!platform::restoreWindowPosition(program_.profile(), this, QStringLiteral("SWPF"), screenHeight))
+  if (!platform::restoreWindowPosition(program_.profile(), this, QString::fromLatin1(kGameBoxPositionKey),
+                                       screenHeight))
     platform::placeWindow(this, kDefaultFramePosition, screenHeight);
   recordFramePosition();
 }
@@ -188,16 +212,13 @@ void GameBox::placeAtStartPosition() {
 // --- font ---------------------------------------------------------------------------------
 
 void GameBox::setListFont(const std::optional<platform::FontDescription> &description) {
-  font_ = description ? platform::fontFromDescription(*description) : client()->font();
-  QFontMetrics metrics(font_);
-  lineHeight_ = std::max(1, metrics.height());
-  charWidth_ = drawListCharWidth(metrics.averageCharWidth(), metrics.horizontalAdvance(QLatin1Char('M')));
+  list_->setListFont(description ? platform::fontFromDescription(*description) : client()->font());
 }
 
 void GameBox::fontDropped(const QFont &font) {
   platform::FontDescription description = platform::describeFont(font);
   if (platform::Profile *profile = program_.profile())
-    profile->write(platform::kWindowPositionApplication, QStringLiteral("FONT"),
+    profile->write(platform::kWindowPositionApplication, QString::fromLatin1(kListFontKey),
                    platform::toBytes(description));
   setListFont(description);
   if (program_.game.loaded())
@@ -211,7 +232,8 @@ void GameBox::showFontDialog(const QPoint &globalPosition) {
   if (menu.exec(globalPosition) != choose)
     return;
   bool ok = false;
-  QFont font = QFontDialog::getFont(&ok, font_, this, tr("Draw List Font"), QFontDialog::DontUseNativeDialog);
+  QFont font = QFontDialog::getFont(&ok, list_->listFont(), this, tr("Draw List Font"),
+                                    QFontDialog::DontUseNativeDialog);
   if (ok)
     fontDropped(font);
 }
@@ -244,10 +266,11 @@ void GameBox::updateTitle(const QString &base) { ui::updateTitle(program_, this,
 
 void GameBox::enterNoGameState() {
   scroll_.topLine = 0;
-  backgroundMode_ = true;
+  list_->setBackgroundMode(true);
   if (vertical_)
     vertical_->hide();
-  updateTitle(programString(72));
+  placeList();
+  updateTitle(programString(programstring::GameBoxTitle));
   applyStates(noGameStates());
   if (vertical_)
     vertical_->setEnabled(false);
@@ -274,6 +297,7 @@ void GameBox::rebuildDrawList() {
     vertical_->show();
     vertical_->setEnabled(true);
   }
+  placeList();
   if (horizontal_)
     horizontal_->setEnabled(true);
 
@@ -285,9 +309,9 @@ void GameBox::rebuildDrawList() {
   if (program_.editingLock.held())
     applyEditingLock(true);
 
-  if (firstRebuild_ || backgroundMode_) {
+  if (firstRebuild_ || list_->backgroundMode()) {
     fitFrameToWholeLines();
-    backgroundMode_ = false;
+    list_->setBackgroundMode(false);
     firstRebuild_ = false;
   }
   client()->update();
@@ -319,7 +343,7 @@ void GameBox::fitFrameToWholeLines() {
     input.clientHeight = clientHeight();
     input.frameExtraHeight = now.cy - clientHeight();
     input.lineCount = scroll_.lineCount;
-    input.lineHeight = lineHeight_;
+    input.lineHeight = list_->lineHeight();
     FrameRect fitted = zeblo::fitFrameToWholeLines(input);
 
     QSize decoration = frameGeometry().size() - size();
@@ -334,7 +358,8 @@ void GameBox::fitFrameToWholeLines() {
     platform::placeWindow(this, target, screenHeight);
     layoutChildren();
     recordFramePosition();
-    platform::saveWindowPosition(program_.profile(), this, QStringLiteral("SWPF"), screenHeight);
+    platform::saveWindowPosition(program_.profile(), this, QString::fromLatin1(kGameBoxPositionKey),
+                                 screenHeight);
   }
   updateScrollBars();
   layoutInProgress_ = false;
@@ -343,65 +368,15 @@ void GameBox::fitFrameToWholeLines() {
 void GameBox::onPaint(QPainter &painter) {
   QRect whole = client()->rect();
   painter.fillRect(QRect(0, 0, whole.width(), kTopStripHeight), palette().window());
-  QRect area = listArea();
   // The strip under the horizontal scroll bar's corner and beside the list stays plain.
   painter.fillRect(QRect(0, kTopStripHeight, whole.width(), clientHeight() - kTopStripHeight),
                    palette().window());
-  if (backgroundMode_ && !background_.isNull())
-    painter.drawPixmap(area, background_);
-  else
-    painter.fillRect(area, palette().base());
-
-  if (scroll_.topLine > 0 && !area.isEmpty() && !backgroundMode_) {
-    if (vertical_ && !vertical_->isVisible()) {
-      placeVerticalScrollBar();
-      vertical_->show();
-      area = listArea();
-      painter.fillRect(area, palette().base());
-    }
-    int before = scroll_.topLine;
-    scroll_.clampForPaint(visibleLines());
-    if (before != scroll_.topLine && vertical_)
-      vertical_->setPosition(scroll_.topLine);
-    paintLines(painter, area);
-  }
-
   if (savedNoticePending_) {
     // Shown after this paint has ended: the notice stays for a second while the window paints.
     savedNoticePending_ = false;
     QMetaObject::invokeMethod(
         this, [this] { showStatusFor(command::AddDraw); }, Qt::QueuedConnection);
   }
-}
-
-void GameBox::paintLines(QPainter &painter, const QRect &area) {
-  const std::vector<char> &lines = program_.game.displayLines;
-  if (lines.empty())
-    return;
-  painter.save();
-  painter.setClipRect(area);
-  painter.setFont(font_);
-  painter.setPen(palette().color(QPalette::Text));
-  QFontMetrics metrics(font_);
-  const std::array<int, kDrawListCells> widths = drawListCellWidths(charWidth_);
-  const int first = std::max(1, scroll_.firstColumn);
-  const size_t lineCount = std::min<size_t>(size_t(scroll_.lineCount), lines.size() / drawLineSize);
-
-  int y = area.top();
-  for (size_t line = size_t(scroll_.topLine); line <= lineCount; ++line, y += lineHeight_) {
-    if (y + lineHeight_ > area.bottom() + 1)
-      break;
-    const char *text = lines.data() + (line - 1) * drawLineSize;
-    int x = area.left() + kLeftMargin;
-    int baseline = y + metrics.ascent();
-    for (int column = first - 1; column < kMaxLineCharacters && text[column] != '\0'; ++column) {
-      painter.drawText(QPoint(x, baseline), QString(QChar(uchar(text[column]))));
-      x += column < kDrawListCells ? widths[size_t(column)] : charWidth_;
-      if (x > area.right())
-        break;
-    }
-  }
-  painter.restore();
 }
 
 // --- scrolling ----------------------------------------------------------------------------
@@ -425,68 +400,24 @@ void GameBox::keyPressed(int key) {
 
 void GameBox::onScroll(int id, platform::ScrollCode code, int position) {
   if (id == kVerticalScrollBarId)
-    scrollVertical(code, position);
+    scrollAxis(ScrollAxis::Lines, code, position);
   else if (id == kHorizontalScrollBarId)
-    scrollHorizontal(code, position);
+    scrollAxis(ScrollAxis::Columns, code, position);
 }
 
-void GameBox::scrollVertical(platform::ScrollCode code, int position) {
-  if (scroll_.topLine <= 0)
+void GameBox::scrollAxis(ScrollAxis axis, platform::ScrollCode code, int position) {
+  const bool lines = axis == ScrollAxis::Lines;
+  if ((lines ? scroll_.topLine : scroll_.firstColumn) <= 0)
     return;
-  const int lines = visibleLines();
-  int before = scroll_.topLine;
-  switch (code) {
-  case platform::ScrollCode::LineUp:
-    scroll_.lineUp();
-    break;
-  case platform::ScrollCode::LineDown:
-    scroll_.lineDown(lines);
-    break;
-  case platform::ScrollCode::PageUp:
-    scroll_.pageUp(lines);
-    break;
-  case platform::ScrollCode::PageDown:
-    scroll_.pageDown(lines);
-    break;
-  case platform::ScrollCode::SliderTrack:
-    scroll_.trackVertical(std::clamp(position, 1, std::max(1, scroll_.lineCount)));
-    break;
-  case platform::ScrollCode::SliderPosition:
-    break;
-  }
-  if (vertical_)
+  // The vertical scroll bar counts lines from 1, the horizontal one columns from 0.
+  bool moved = code != platform::ScrollCode::SliderPosition &&
+               scroll_.scroll(axis, scrollStepOf(code), lines ? visibleLines() : visibleColumns(),
+                              lines ? position : position + 1);
+  if (lines && vertical_)
     vertical_->setPosition(scroll_.topLine);
-  if (before != scroll_.topLine)
-    client()->update();
-}
-
-void GameBox::scrollHorizontal(platform::ScrollCode code, int position) {
-  if (scroll_.firstColumn <= 0)
-    return;
-  const int columns = visibleColumns();
-  int before = scroll_.firstColumn;
-  switch (code) {
-  case platform::ScrollCode::LineUp:
-    scroll_.columnLeft();
-    break;
-  case platform::ScrollCode::LineDown:
-    scroll_.columnRight(columns);
-    break;
-  case platform::ScrollCode::PageUp:
-    scroll_.pageLeft(columns);
-    break;
-  case platform::ScrollCode::PageDown:
-    scroll_.pageRight(columns);
-    break;
-  case platform::ScrollCode::SliderTrack:
-    scroll_.trackHorizontal(std::clamp(position, 0, std::max(0, scroll_.lineWidth - 1)));
-    break;
-  case platform::ScrollCode::SliderPosition:
-    break;
-  }
-  if (horizontal_)
+  if (!lines && horizontal_)
     horizontal_->setPosition(scroll_.firstColumn - 1);
-  if (before != scroll_.firstColumn)
+  if (moved)
     client()->update();
 }
 
@@ -505,8 +436,16 @@ void GameBox::onSize(const QSize &size) {
   layoutChildren();
   if (scroll_.firstColumn > 0)
     scroll_.firstColumn = 1;
-  if (vertical_)
+  if (vertical_) {
+    // The vertical scroll bar is placed afresh for the new size, and only while lines are shown.
     vertical_->hide();
+    placeList();
+    if (list_->showsLines()) {
+      placeVerticalScrollBar();
+      vertical_->show();
+      placeList();
+    }
+  }
   if (program_.game.loaded())
     fitFrameToWholeLines();
   checkFrameAgainstScreen(true);
@@ -533,7 +472,8 @@ void GameBox::checkFrameAgainstScreen(bool sized) {
     program_.beep(885, 50);
   }
   recordFramePosition();
-  platform::saveWindowPosition(program_.profile(), this, QStringLiteral("SWPF"), screen.height());
+  platform::saveWindowPosition(program_.profile(), this, QString::fromLatin1(kGameBoxPositionKey),
+                               screen.height());
 }
 
 // --- status field and pointers ------------------------------------------------------------
@@ -610,9 +550,7 @@ void GameBox::onExtendedHelpUndefined() { program_.help().displayPanel(kGeneralH
 
 bool GameBox::onClose() {
   if (closingMessageWanted(program_.settings())) {
-    MessageAnswer answer =
-        platform::showMessage(this, "Are you sure you want to terminate ZEBLO?", "ZEBLO Quit!",
-                              MessageIcon::Information, MessageButtons::OkCancel);
+    MessageAnswer answer = platform::showMessage(this, quitQuestionMessage());
     if (answer != MessageAnswer::Ok)
       return false;
   }
@@ -623,7 +561,7 @@ bool GameBox::onClose() {
   if (program_.hooks.closeCombinations)
     program_.hooks.closeCombinations();
   program_.destroyModelessDialogs();
-  background_ = QPixmap();
+  list_->setBackground(QPixmap());
   QMetaObject::invokeMethod(
       QCoreApplication::instance(), [] { QCoreApplication::exit(0); }, Qt::QueuedConnection);
   return true;
@@ -636,16 +574,16 @@ void GameBox::onCommand(int id) {
     id = quick->command;
   switch (id) {
   case command::Open:
-    openCommand();
+    openGameCommand(program_, *this);
     break;
   case command::NewGame:
-    newGameCommand();
+    newGameCommand(program_, *this);
     break;
   case command::SaveAs:
-    saveAsCommand();
+    saveGameAsCommand(program_, *this);
     break;
   case command::Import:
-    importCommand();
+    importGameCommand(program_, *this);
     break;
   case command::Exit:
     post(platform::WindowMessage::close());
@@ -653,16 +591,16 @@ void GameBox::onCommand(int id) {
   case command::AddDraw:
   case command::AlterDraw:
   case command::EraseDraw:
-    drawCommand(id);
+    drawCommand(program_, *this, id);
     break;
   case command::ChangeGame:
-    changeCommand();
+    changeGameCommand(program_, *this);
     break;
   case command::DefaultWindows:
-    defaultWindowsCommand();
+    defaultWindowsCommand(program_, *this);
     break;
   case command::ClosingMessage:
-    closingMessageCommand();
+    closingMessageCommand(program_, *this);
     break;
   case command::HelpIndex:
     program_.help().helpIndex(this);
@@ -677,7 +615,7 @@ void GameBox::onCommand(int id) {
     program_.help().usingHelp(this);
     break;
   case command::ProductInformation:
-    productInformationCommand();
+    runProductInformationDialog(program_, this);
     break;
   case command::ButtonsHelp:
     program_.help().displayPanel(kButtonsHelpPanel, this);
@@ -691,131 +629,12 @@ void GameBox::onCommand(int id) {
   }
 }
 
-void GameBox::afterGameRead() {
-  if (!checkGameDraws(program_, this)) {
-    program_.closeGame();
-    return;
-  }
-  rebuildDrawList();
+void GameBox::showChangedGame() {
+  list_->setBackgroundMode(true);
+  client()->repaint();
+  showStatusFor(command::ChangeGame);
+  list_->setBackgroundMode(false);
   client()->update();
-  enableMenuItem(command::SaveAs, true);
 }
-
-void GameBox::openCommand() {
-  program_.game.currentCommand = command::Open;
-  program_.closeGame();
-  if (openGame(program_, this, this))
-    afterGameRead();
-}
-
-void GameBox::newGameCommand() {
-  ProgramHooks &hooks = program_.hooks;
-  if (!hooks.runGameInformation || !hooks.runDrawDialog)
-    return;
-  GameState &game = program_.game;
-  game.currentCommand = command::NewGame;
-  program_.closeGame();
-  Outcome<GameImage> created = GameImage::createNew();
-  if (!created.ok()) {
-    if (created.message)
-      platform::showMessage(this, *created.message);
-    return;
-  }
-  game.gameImage = std::move(*created.value);
-  game.cageCount = game.gameImage.cageCount();
-  if (hooks.runGameInformation(command::NewGame) == 0 || hooks.runDrawDialog(command::AlterDraw) == 0) {
-    program_.closeGame();
-    return;
-  }
-  game.cageCount = game.gameImage.cageCount();
-  rebuildDrawList();
-  setSavedNoticePending();
-  client()->update();
-  enableMenuItem(command::PlayBox, true);
-  if (hooks.resetBucket)
-    hooks.resetBucket();
-  enableMenuItem(command::SaveAs, true);
-}
-
-void GameBox::saveAsCommand() {
-  GameState &game = program_.game;
-  if (!game.loaded())
-    return;
-  std::string initial = game.currentGamePath.substr(0, game.currentGamePath.find_last_of('/') + 1) +
-                        platform::toLatin1(programString(1));
-  if (game.currentGamePath.find('/') == std::string::npos)
-    initial = platform::toLatin1(programString(1));
-  if (saveAs(program_, this, game.gameImage.data(), game.gameImage.usedLength(), initial, 13)) {
-    game.currentGamePath = game.fileDialogPath;
-    showStatusFor(command::SaveAs);
-  }
-}
-
-void GameBox::importCommand() {
-  if (!program_.hooks.importGame)
-    return;
-  program_.game.currentCommand = command::Import;
-  program_.closeGame();
-  if (!program_.hooks.importGame())
-    return;
-  if (!checkGameDraws(program_, this)) {
-    program_.closeGame();
-    return;
-  }
-  rebuildDrawList();
-  setSavedNoticePending();
-  client()->update();
-  enableMenuItem(command::SaveAs, true);
-}
-
-void GameBox::drawCommand(int id) {
-  if (!program_.hooks.runDrawDialog || !program_.game.loaded())
-    return;
-  program_.game.currentCommand = uint16_t(id);
-  if (program_.hooks.runDrawDialog(id) == 1) {
-    rebuildDrawList();
-    setSavedNoticePending();
-    client()->update();
-  }
-}
-
-void GameBox::changeCommand() {
-  if (!program_.hooks.runGameInformation || !program_.game.loaded())
-    return;
-  program_.game.currentCommand = command::ChangeGame;
-  MessageAnswer answer = platform::showMessage(
-      this, "Changing game parameters may cause wild results later.\n Continue with Change?", "Warning!",
-      MessageIcon::Warning, MessageButtons::YesNo);
-  if (answer != MessageAnswer::Yes)
-    return;
-  if (program_.hooks.runGameInformation(command::ChangeGame) == 1) {
-    backgroundMode_ = true;
-    client()->repaint();
-    showStatusFor(command::ChangeGame);
-    backgroundMode_ = false;
-    client()->update();
-  }
-}
-
-void GameBox::defaultWindowsCommand() {
-  MessageAnswer answer =
-      platform::showMessage(this, "Are you sure you want to set ALL windows to their default positions?",
-                            "ZEBLO Window Positions!", MessageIcon::Warning, MessageButtons::YesNo);
-  if (answer != MessageAnswer::Yes)
-    return;
-  forgetWindowPositions(program_.settings());
-  platform::showMessage(
-      this, "To Ensure Default Window Positions, Quit ZEBLO (Depress F3), then restart the program.",
-      "Information.", MessageIcon::Information, MessageButtons::Ok);
-}
-
-void GameBox::closingMessageCommand() {
-  MessageAnswer answer =
-      platform::showMessage(this, "Do you want to be informed when ZEBLO is about to terminate?",
-                            "Display Closing Message?", MessageIcon::Information, MessageButtons::YesNo);
-  setClosingMessageWanted(program_.settings(), answer == MessageAnswer::Yes);
-}
-
-void GameBox::productInformationCommand() { runProductInformationDialog(program_, this); }
 
 } // namespace zeblo::ui

@@ -1,6 +1,7 @@
 // "The GameBox", the main window: quick push buttons, banner and status field over the draw
-// list of the current game, the menu bar and accelerators of every command, scrolling by keys
-// and scroll bars, and fitting the frame to whole lines.
+// list of the current game (DrawListView), the menu bar and accelerators of every command,
+// scrolling by keys and scroll bars, and fitting the frame to whole lines. The command bodies
+// are in GameFileCommands.
 #pragma once
 
 #include "platform/FontDescription.h"
@@ -8,9 +9,9 @@
 #include "platform/WindowPosition.h"
 #include "shell/core/DrawListScroll.h"
 #include "shell/core/GameBoxCommands.h"
+#include "shell/ui/DrawListView.h"
 
 #include <QFont>
-#include <QPixmap>
 #include <optional>
 
 class QLabel;
@@ -40,6 +41,8 @@ public:
   // the game file; it then stays for a second).
   void showStatusFor(int id);
   void setSavedNoticePending() { savedNoticePending_ = true; }
+  // After Change: the list gives way to the background while the status says so.
+  void showChangedGame();
   // The GameBox part of Close game: first line 0, background mode, game commands disabled.
   void enterNoGameState();
   void applyEditingLock(bool held);
@@ -54,19 +57,20 @@ public:
 
   // What the window shows, for the program and its tests.
   const DrawListScroll &scrollState() const { return scroll_; }
-  int lineHeight() const { return lineHeight_; }
-  int charWidth() const { return charWidth_; }
+  int lineHeight() const { return list_->lineHeight(); }
+  int charWidth() const { return list_->charWidth(); }
   int visibleLines() const;
   int visibleColumns() const;
   QRect listArea() const; // in client coordinates
-  bool backgroundMode() const { return backgroundMode_; }
+  bool backgroundMode() const { return list_->backgroundMode(); }
   QString statusText() const;
   int buttonPointerId() const { return status_.buttonPointerId(); }
   bool isButtonEnabled(int id) const;
   QToolButton *button(int id) const;
   platform::ScrollBar *verticalScrollBar() const { return vertical_; }
   platform::ScrollBar *horizontalScrollBar() const { return horizontal_; }
-  QFont listFont() const { return font_; }
+  QFont listFont() const { return list_->listFont(); }
+  DrawListView *listView() const { return list_; }
 
   // Message entries.
   void onCommand(int id) override;
@@ -84,29 +88,18 @@ protected:
   bool eventFilter(QObject *watched, QEvent *event) override;
 
 private:
-  void openCommand();
-  void newGameCommand();
-  void saveAsCommand();
-  void importCommand();
-  void drawCommand(int id);
-  void changeCommand();
-  void defaultWindowsCommand();
-  void closingMessageCommand();
-  void productInformationCommand();
-  void afterGameRead();
-
   void applyStates(const EnabledStates &states);
   void setStatusText(const QString &text);
   void clientMouseMoved();
   void keyPressed(int key);
-  void scrollVertical(platform::ScrollCode code, int position);
-  void scrollHorizontal(platform::ScrollCode code, int position);
+  void scrollAxis(ScrollAxis axis, platform::ScrollCode code, int position);
   void updateScrollBars();
   void placeVerticalScrollBar();
+  // The list takes the list area left beside the vertical scroll bar.
+  void placeList();
   void layoutChildren();
   void checkFrameAgainstScreen(bool sized);
   void showFontDialog(const QPoint &globalPosition);
-  void paintLines(QPainter &painter, const QRect &area);
   int clientHeight() const;
 
   Program &program_;
@@ -115,14 +108,9 @@ private:
   QLineEdit *status_field_ = nullptr;
   platform::ScrollBar *vertical_ = nullptr;
   platform::ScrollBar *horizontal_ = nullptr;
-  QPixmap background_;
-
-  DrawListScroll scroll_;
+  DrawListView *list_;
+  DrawListScroll &scroll_;
   StatusField status_;
-  int lineHeight_ = 15;
-  int charWidth_ = 8;
-  QFont font_;
-  bool backgroundMode_ = true;
   bool savedNoticePending_ = false;
   bool layoutInProgress_ = false;
   bool firstRebuild_ = true;

@@ -1,11 +1,14 @@
 #include "shell/ui/GameFileCommands.h"
 
+#include "base/FileIo.h"
+#include "editing/core/EditingMessages.h"
 #include "gamefile/core/DrawCheck.h"
 #include "gamefile/core/GameFile.h"
 #include "gamefile/core/GameFileNames.h"
 #include "platform/MessageBox.h"
 #include "platform/Text.h"
-#include "shell/core/FileIo.h"
+#include "shell/core/ProfileSettings.h"
+#include "shell/core/ShellMessages.h"
 #include "shell/ui/DesktopAppearance.h"
 #include "shell/ui/GameBox.h"
 #include "shell/ui/Program.h"
@@ -33,7 +36,114 @@ bool writablePath(const std::string &path) {
   return folder.isDir() && folder.isWritable();
 }
 
+enum class LoadedBy { Open, Import, NewGame };
+
+// Shows a game just opened, imported or created: a game that was read must pass the draw check
+// first; the list is rebuilt, a game that was written gets the saved notice, and Save As (and
+// for a new game the PlayBox) becomes available.
+void showLoadedGame(Program &program, GameBox &box, LoadedBy how) {
+  if (how != LoadedBy::NewGame && !checkGameDraws(program, &box)) {
+    program.closeGame();
+    return;
+  }
+  box.rebuildDrawList();
+  if (how != LoadedBy::Open)
+    box.setSavedNoticePending();
+  box.client()->update();
+  if (how == LoadedBy::NewGame) {
+    box.enableMenuItem(command::PlayBox, true);
+    if (program.hooks.resetBucket)
+      program.hooks.resetBucket();
+  }
+  box.enableMenuItem(command::SaveAs, true);
+}
+
 } // namespace
+
+void openGameCommand(Program &program, GameBox &box) {
+  program.game.currentCommand = command::Open;
+  program.closeGame();
+  if (openGame(program, &box, &box))
+    showLoadedGame(program, box, LoadedBy::Open);
+}
+
+void newGameCommand(Program &program, GameBox &box) {
+  ProgramHooks &hooks = program.hooks;
+  if (!hooks.runGameInformation || !hooks.runDrawDialog)
+    return;
+  GameState &game = program.game;
+  game.currentCommand = command::NewGame;
+  program.closeGame();
+  Outcome<GameImage> created = GameImage::createNew();
+  if (!created.ok()) {
+    if (created.message)
+      show(&box, *created.message);
+    return;
+  }
+  game.gameImage = std::move(*created.value);
+  game.cageCount = game.gameImage.cageCount();
+  if (hooks.runGameInformation(command::NewGame) == 0 || hooks.runDrawDialog(command::AlterDraw) == 0) {
+    program.closeGame();
+    return;
+  }
+  game.cageCount = game.gameImage.cageCount();
+  showLoadedGame(program, box, LoadedBy::NewGame);
+}
+
+void saveGameAsCommand(Program &program, GameBox &box) {
+  GameState &game = program.game;
+  if (!game.loaded())
+    return;
+  const std::string initial = fileDialogStartName(
+      game.currentGamePath, false, platform::toLatin1(programString(programstring::GameFilePattern)));
+  if (saveAs(program, &box, game.gameImage.data(), game.gameImage.usedLength(), initial,
+             programstring::SaveAsTitle)) {
+    game.currentGamePath = game.fileDialogPath;
+    box.showStatusFor(command::SaveAs);
+  }
+}
+
+void importGameCommand(Program &program, GameBox &box) {
+  if (!program.hooks.importGame)
+    return;
+  program.game.currentCommand = command::Import;
+  program.closeGame();
+  if (program.hooks.importGame())
+    showLoadedGame(program, box, LoadedBy::Import);
+}
+
+void drawCommand(Program &program, GameBox &box, int id) {
+  if (!program.hooks.runDrawDialog || !program.game.loaded())
+    return;
+  program.game.currentCommand = uint16_t(id);
+  if (program.hooks.runDrawDialog(id) == 1) {
+    box.rebuildDrawList();
+    box.setSavedNoticePending();
+    box.client()->update();
+  }
+}
+
+void changeGameCommand(Program &program, GameBox &box) {
+  if (!program.hooks.runGameInformation || !program.game.loaded())
+    return;
+  program.game.currentCommand = command::ChangeGame;
+  if (platform::showMessage(&box, changeWarningMessage()) != MessageAnswer::Yes)
+    return;
+  if (program.hooks.runGameInformation(command::ChangeGame) == 1)
+    box.showChangedGame();
+}
+
+void defaultWindowsCommand(Program &program, GameBox &box) {
+  if (platform::showMessage(&box, defaultPositionsQuestionMessage()) != MessageAnswer::Yes)
+    return;
+  forgetWindowPositions(program.settings());
+  show(&box, defaultPositionsRestartMessage());
+}
+
+void closingMessageCommand(Program &program, GameBox &box) {
+  MessageAnswer answer = platform::showMessage(&box, closingMessageQuestionMessage());
+  setClosingMessageWanted(program.settings(), answer == MessageAnswer::Yes);
+}
 
 bool runGameFileDialog(Program &program, QWidget *owner, const QString &title, const QString &okText,
                        platform::FileDialogMode mode) {
@@ -53,11 +163,12 @@ bool runGameFileDialog(Program &program, QWidget *owner, const QString &title, c
 
 bool openGame(Program &program, QWidget *frame, QWidget *owner) {
   GameState &game = program.game;
-  QString title = programString(10);
-  QString okText = programString(11);
+  QString title = programString(programstring::OpenTitle);
+  QString okText = programString(programstring::OpenButton);
   if (!game.openWithoutDialog)
     game.currentGamePath =
-        fileDialogStartName(game.currentGamePath, game.noFileYet, platform::toLatin1(programString(1)));
+        fileDialogStartName(game.currentGamePath, game.noFileYet,
+                            platform::toLatin1(programString(programstring::GameFilePattern)));
   game.fileDialogPath = game.currentGamePath;
   if (!game.openWithoutDialog) {
     if (!runGameFileDialog(program, owner, title, okText, platform::FileDialogMode::Open))
@@ -80,7 +191,7 @@ bool openGame(Program &program, QWidget *frame, QWidget *owner) {
   // The opened file is the current game file: later edits are written to it, and the next
   // open dialog starts in its folder.
   game.currentGamePath = game.fileDialogPath;
-  updateTitle(program, frame, programString(72));
+  updateTitle(program, frame, programString(programstring::GameBoxTitle));
   game.noFileYet = false;
   game.cageCount = game.gameImage.cageCount();
   if (program.hooks.resetBucket)
@@ -103,7 +214,7 @@ bool saveAs(Program &program, QWidget *owner, const void *buffer, size_t length,
   GameState &game = program.game;
   const bool isGame = game.loaded() && buffer == game.gameImage.data();
   QString title = programString(titleStringId).left(50);
-  QString okText = programString(14);
+  QString okText = programString(programstring::SaveButton);
   game.fileDialogPath = initialName;
 
   std::string target;
@@ -116,14 +227,12 @@ bool saveAs(Program &program, QWidget *owner, const void *buffer, size_t length,
       gameName = savedGameName(game.fileDialogPath);
     target = isGame ? gameName.path : game.fileDialogPath;
     if (!writablePath(target)) {
-      show(owner,
-           Message{" Cannot Open Output File.", "Open Error!", MessageIcon::Error, MessageButtons::Ok});
+      show(owner, cannotOpenOutputFileMessage());
       return false;
     }
     if (!fileExists(target))
       break;
-    MessageAnswer answer = platform::showMessage(owner, "        Overwrite File?", "File Already Exists!",
-                                                 MessageIcon::Warning, MessageButtons::YesNoCancel);
+    MessageAnswer answer = platform::showMessage(owner, overwriteFileQuestionMessage());
     if (answer == MessageAnswer::Yes)
       break;
     if (answer != MessageAnswer::No)
@@ -135,7 +244,7 @@ bool saveAs(Program &program, QWidget *owner, const void *buffer, size_t length,
     game.fileDialogPath = gameName.path;
     recordFileName(game.gameImage.header(), gameName.fileName);
     if (program.gameBox())
-      updateTitle(program, program.gameBox(), programString(72));
+      updateTitle(program, program.gameBox(), programString(programstring::GameBoxTitle));
   }
   if (!writeBuffer(program, owner, buffer, length, target))
     return false;

@@ -1,6 +1,7 @@
-// Moving the game between files and the program: Open game with the file dialog (or the path
-// of the command line), the whole-buffer write, Save As with its overwrite question, the draw
-// check as the windows run it, and the GameBox title bar.
+// Moving the game between files and the program: the GameBox's game commands (Open, New,
+// Save As, Import, the draw commands, Change, and the window settings), Open game with the file
+// dialog (or the path of the command line), the whole-buffer write, Save As with its overwrite
+// question, the draw check as the windows run it, and the GameBox title bar.
 #pragma once
 
 #include "platform/FileDialog.h"
@@ -13,7 +14,18 @@ class QWidget;
 
 namespace zeblo::ui {
 
+class GameBox;
 class Program;
+
+// The commands of the GameBox's menus and buttons.
+void openGameCommand(Program &program, GameBox &box);
+void newGameCommand(Program &program, GameBox &box);
+void saveGameAsCommand(Program &program, GameBox &box);
+void importGameCommand(Program &program, GameBox &box);
+void drawCommand(Program &program, GameBox &box, int id); // Add, Alter or Erase draw
+void changeGameCommand(Program &program, GameBox &box);
+void defaultWindowsCommand(Program &program, GameBox &box);
+void closingMessageCommand(Program &program, GameBox &box);
 
 // Runs the file dialog with program.game.fileDialogPath as its initial name; true after OK,
 // with the chosen path in fileDialogPath.

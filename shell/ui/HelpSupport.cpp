@@ -27,8 +27,8 @@ platform::HelpTable programHelpTable() {
 
 platform::HelpInstance *HelpSupport::create(platform::Window *frame, QWidget *owner) {
   active_ = false;
-  std::optional<QString> title = loadProgramString(12);
-  std::optional<QString> library = title ? loadProgramString(9) : std::nullopt;
+  std::optional<QString> title = loadProgramString(programstring::HelpTitle);
+  std::optional<QString> library = title ? loadProgramString(programstring::HelpLibrary) : std::nullopt;
   if (!title || !library) {
     showError(owner, "Cannot load string.", "Init Help");
     if (errorAlarm)

@@ -8,6 +8,8 @@
 #include "platform/Text.h"
 #include "shell/core/CommandLine.h"
 #include "shell/core/ProfileSettings.h"
+#include "shell/core/ShellMessages.h"
+#include "shell/ui/DialogHost.h"
 #include "shell/ui/GameBox.h"
 #include "shell/ui/GameFileCommands.h"
 #include "shell/ui/ProgramResources.h"
@@ -50,7 +52,7 @@ std::optional<int> Program::start(const std::vector<std::string> &arguments) {
 
   // 6-8: the GameBox, hidden until its position is known.
   gameBox_ = std::make_unique<GameBox>(*this);
-  gameBox_->updateTitle(programString(72));
+  gameBox_->updateTitle(programString(programstring::GameBoxTitle));
   gameBox_->recordFramePosition();
 
   // 9: the profile and the screen and version check.
@@ -59,10 +61,7 @@ std::optional<int> Program::start(const std::vector<std::string> &arguments) {
     storedVersion =
         checkScreenAndVersion(settings_, uint32_t(screenSize_.width()), uint32_t(screenSize_.height()));
   } else {
-    platform::showMessage(
-        gameBox_.get(),
-        "The ZEBLO initialization file could not be opened. Profile information cannot be saved.",
-        "Initializaton", MessageIcon::Warning, MessageButtons::Ok);
+    platform::showMessage(gameBox_.get(), profileNotOpenedMessage());
   }
 
   // 11: help.
@@ -75,11 +74,7 @@ std::optional<int> Program::start(const std::vector<std::string> &arguments) {
 
   // 12-13: a profile written by a later release refuses to run.
   if (!versionAccepted(storedVersion)) {
-    platform::showMessage(
-        gameBox_.get(),
-        "You have started an earlier version of ZEBLO then the version previously started.\n\n"
-        "ZEBLO cannot continue.",
-        "Incorrect ZEBLO Version!", MessageIcon::Error, MessageButtons::Ok);
+    platform::showMessage(gameBox_.get(), laterVersionMessage());
     earlyExit();
     return 1;
   }
@@ -90,7 +85,7 @@ std::optional<int> Program::start(const std::vector<std::string> &arguments) {
   std::optional<platform::FontDescription> font;
   if (platform::Profile *p = profile())
     if (std::optional<QByteArray> bytes =
-            p->query(platform::kWindowPositionApplication, QStringLiteral("FONT")))
+            p->query(platform::kWindowPositionApplication, QString::fromLatin1(kListFontKey)))
       font = platform::fontDescriptionFromBytes(*bytes);
   gameBox_->setListFont(font);
 
@@ -160,10 +155,8 @@ void Program::lockGameEditing(bool lock) {
 }
 
 void Program::destroyModelessDialogs() {
-  for (QPointer<QWidget> &dialog : modelessDialogs) {
-    delete dialog.data();
-    dialog.clear();
-  }
+  if (dialogHost)
+    dialogHost->destroyDialogs();
 }
 
 void reportWindowSystemFailure(Program *program, QWidget *frame, QWidget *client, const QString &errorText) {

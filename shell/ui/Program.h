@@ -24,10 +24,11 @@
 
 namespace zeblo::ui {
 
+class DialogHost;
 class GameBox;
 
-// Entry points of the windows that later parts of the program add. A hook that is not set
-// leaves its command doing nothing.
+// Entry points into windows outside the shell, set by the code that creates them. A hook that is
+// not set leaves its command doing nothing.
 struct ProgramHooks {
   // The modal Game Information dialog and draw dialog, in the mode of currentCommand; they end
   // with 1 when the game was defined or changed (and written), else 0.
@@ -55,8 +56,6 @@ struct ProgramOptions {
   QString helpLibraryPath; // where PMZEBLO.HLP is; next to the program when empty
 };
 
-inline constexpr int kModelessDialogSlots = 10;
-
 class Program {
 public:
   explicit Program(ProgramOptions options = {});
@@ -76,11 +75,11 @@ public:
   GameState game;
   GameEditingLock editingLock;
   ProgramHooks hooks;
-  // Command handlers of windows added by later parts (statistics, PlayBox, export...), by id.
+  // Command handlers that windows outside the shell install, by command id.
   std::map<int, std::function<void()>> commandHandlers;
-  // The registry of modeless dialogs; every window still in it is destroyed when the GameBox
-  // closes.
-  std::array<QPointer<QWidget>, kModelessDialogSlots> modelessDialogs;
+  // The host of the modeless dialogs while one exists; its registry's windows are destroyed when
+  // the GameBox closes.
+  DialogHost *dialogHost = nullptr;
   bool shuttingDown = false;
 
   GameBox *gameBox() const { return gameBox_.get(); }
@@ -99,7 +98,7 @@ public:
   void closeGame();
   // Lock (true) or unlock (false) game editing; the GameBox disables or enables the commands.
   void lockGameEditing(bool lock);
-  // Destroys every window in the registry and clears it.
+  // Destroys every window in the dialog host's registry and clears it.
   void destroyModelessDialogs();
 
 private:

@@ -16,6 +16,22 @@
 
 namespace zeblo::ui {
 
+// Ids of the program's string table.
+namespace programstring {
+constexpr int GameFilePattern = 1; // "*.ZEB"
+constexpr int ProgramName = 3;     // "PMZEBLO"
+constexpr int HelpLibrary = 9;     // "PMZEBLO.HLP"
+constexpr int OpenTitle = 10;      // "Open"
+constexpr int OpenButton = 11;     // "~Open"
+constexpr int HelpTitle = 12;      // "Zeblo Help"
+constexpr int SaveAsTitle = 13;    // "SaveAs"
+constexpr int SaveButton = 14;     // "Save"
+constexpr int ImportTitle = 20;    // "Import"
+constexpr int ExportTitle = 26;    // "Export"
+constexpr int GameBoxTitle = 72;   // "The GameBox"
+constexpr int EngineLibrary = 384; // "ZEBLO", the name libzeblo.so is loaded by
+} // namespace programstring
+
 // A string of the program's string table; nullopt when there is none with this id.
 std::optional<QString> loadProgramString(int id);
 // The text of a string the program cannot run without (its absence is a build fault).

@@ -1,7 +1,7 @@
 #include "statistics/core/CombinationReport.h"
 
-#include "shell/core/FileNames.h"
-#include "statistics/core/ReportText.h"
+#include "base/FileNames.h"
+#include "base/FormattedText.h"
 
 #include <cstring>
 
@@ -21,17 +21,13 @@ void appendEntry(std::string &text, const Combination &c, bool right) {
 
 } // namespace
 
-CombinationReport WriteCombinationReport(const GameView &game, const std::string &gamePath,
-                                         const DrawRange &range, unsigned minHits,
-                                         const std::vector<Combination> &results) {
-  CombinationReport report;
-  if (results.empty()) {
-    report.message = {"No combinations where found.", "Combinations", MessageIcon::Information,
-                      MessageButtons::Ok};
-    return report;
-  }
-  report.ok = true;
-  report.path = reportPath(gamePath, "EXP");
+Outcome<SuggestedFile> buildCombinationReport(const GameView &game, const std::string &gamePath,
+                                              const DrawRange &range, unsigned minHits,
+                                              const std::vector<Combination> &results) {
+  if (results.empty())
+    return Outcome<SuggestedFile>::failure(
+        {"No combinations where found.", "Combinations", MessageIcon::Information, MessageButtons::Ok});
+  SuggestedFile report{reportPath(gamePath, "EXP"), {}};
   const char *nameField = game.header().fileName;
   const std::string fileName(nameField, strnlen(nameField, sizeof game.header().fileName));
   std::string &text = report.text;
@@ -43,7 +39,7 @@ CombinationReport WriteCombinationReport(const GameView &game, const std::string
   text += "  1st# 2nd# 3rd# Total Last  |  1st# 2nd# 3rd# Total Last\n\r";
   for (size_t i = 0; i < results.size(); ++i)
     appendEntry(text, results[i], i % 2 == 1);
-  return report;
+  return Outcome<SuggestedFile>::success(std::move(report));
 }
 
 } // namespace zeblo

@@ -1,8 +1,9 @@
 // The combinations report: the results of the calculation as text, two to a line.
 #pragma once
 
+#include "base/FileNames.h"
+#include "base/Outcome.h"
 #include "gamefile/core/GameView.h"
-#include "shell/core/Message.h"
 #include "statistics/core/Combinations.h"
 #include "statistics/core/DrawRange.h"
 
@@ -11,16 +12,10 @@
 
 namespace zeblo {
 
-struct CombinationReport {
-  bool ok = false;
-  Message message;  // when !ok: what to tell the user instead
-  std::string path; // the suggested file name
-  std::string text; // lines end with LF then CR; an odd last entry has no line end
-};
-
-// The report over the results, or the "nothing found" message when there are none.
-CombinationReport WriteCombinationReport(const GameView &game, const std::string &gamePath,
-                                         const DrawRange &range, unsigned minHits,
-                                         const std::vector<Combination> &results);
+// The report over the results with its suggested file name, or the "nothing found" message when
+// there are none. Lines end with LF then CR; an odd last entry has no line end.
+Outcome<SuggestedFile> buildCombinationReport(const GameView &game, const std::string &gamePath,
+                                              const DrawRange &range, unsigned minHits,
+                                              const std::vector<Combination> &results);
 
 } // namespace zeblo

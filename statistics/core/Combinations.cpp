@@ -29,7 +29,7 @@ bool validRange(const GameView &game, const DrawRange &range) {
 
 } // namespace
 
-void CountCombination(const GameView &game, unsigned a, unsigned b, Combination &combination) {
+void countCombination(const GameView &game, unsigned a, unsigned b, Combination &combination) {
   combination.total = 0;
   combination.last = 0;
   const unsigned wanted[3] = {combination.first, combination.second, combination.third};
@@ -71,7 +71,7 @@ SelectedCorrection correctSelectedNumbers(const GameView &game, SelectedNumbers 
   return c;
 }
 
-Combination CountSelected(const GameView &game, const DrawRange &range, const SelectedNumbers &numbers) {
+Combination countSelected(const GameView &game, const DrawRange &range, const SelectedNumbers &numbers) {
   Combination c;
   c.positions = countedPositions(game);
   c.first = uint16_t(numbers.number[0]);
@@ -79,7 +79,7 @@ Combination CountSelected(const GameView &game, const DrawRange &range, const Se
   c.third = uint16_t(numbers.number[2]);
   c.size = numbers.size == 3 ? 3 : 2;
   if (validRange(game, range))
-    CountCombination(game, range.startDraw(), range.endDraw, c);
+    countCombination(game, range.startDraw(), range.endDraw, c);
   return c;
 }
 
@@ -149,7 +149,7 @@ private:
 
 } // namespace
 
-CombinationResults CalculateCombinations(const GameView &game, const DrawRange &range, unsigned minHits) {
+CombinationResults calculateCombinations(const GameView &game, const DrawRange &range, unsigned minHits) {
   CombinationResults out;
   if (game.setCount() == 0 || !validRange(game, range))
     return out;

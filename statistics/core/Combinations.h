@@ -24,7 +24,7 @@ struct Combination {
 
 // Counts the draws a .. b in which the combination's numbers stand at different counted
 // positions; sets `total` and `last`.
-void CountCombination(const GameView &game, unsigned a, unsigned b, Combination &combination);
+void countCombination(const GameView &game, unsigned a, unsigned b, Combination &combination);
 
 // The Select dialog's numbers after a display rebuild: low, low + 1 and low + 2 of set 1 (low + 1
 // when low + 2 exceeds high).
@@ -44,7 +44,7 @@ struct SelectedCorrection {
 SelectedCorrection correctSelectedNumbers(const GameView &game, SelectedNumbers read);
 
 // Counts the selected combination over the range.
-Combination CountSelected(const GameView &game, const DrawRange &range, const SelectedNumbers &numbers);
+Combination countSelected(const GameView &game, const DrawRange &range, const SelectedNumbers &numbers);
 
 struct CombinationResults {
   std::vector<Combination> results; // pairs in the order found, then triples
@@ -54,6 +54,6 @@ struct CombinationResults {
 // Every pair (first <= second) of set 1's numbers drawn at least minHits times in the range,
 // then every triple extending a found pair by a third >= second that reaches minHits. Stops
 // when a further result would exceed 1200.
-CombinationResults CalculateCombinations(const GameView &game, const DrawRange &range, unsigned minHits);
+CombinationResults calculateCombinations(const GameView &game, const DrawRange &range, unsigned minHits);
 
 } // namespace zeblo

@@ -1,7 +1,7 @@
 #include "statistics/core/HotColdReport.h"
 
-#include "shell/core/FileNames.h"
-#include "statistics/core/ReportText.h"
+#include "base/FileNames.h"
+#include "base/FormattedText.h"
 
 #include <cstring>
 
@@ -41,14 +41,12 @@ char mark(bool on, char c) { return on ? c : ' '; }
 
 } // namespace
 
-HotColdReport WriteHotColdReport(const GameView &game, const std::string &gamePath, const DrawRange &range,
-                                 unsigned s, const HotTable &hot, const ColdTable &cold,
-                                 const RankPositions &positions) {
-  HotColdReport report;
+Outcome<SuggestedFile> buildHotColdReportText(const GameView &game, const std::string &gamePath,
+                                              const DrawRange &range, unsigned s, const HotTable &hot,
+                                              const ColdTable &cold, const RankPositions &positions) {
   if (s >= game.setCount())
-    return report; // no such set: nothing to write
-  report.ok = true;
-  report.path = reportPath(gamePath, "LST");
+    return Outcome<SuggestedFile>::silentFailure(); // no such set: nothing to write
+  SuggestedFile report{reportPath(gamePath, "LST"), {}};
   const SetRule &set = game.set(s + 1);
   const unsigned count = setNumberCount(set);
   const EndDrawMarks marks = endDrawMarks(game, range, s, positions);
@@ -87,23 +85,21 @@ HotColdReport WriteHotColdReport(const GameView &game, const std::string &gamePa
         mark(marks.number[n & 0xFF], 'd'), unsigned(hotOfN ? hotOfN->hits : 0), unsigned(coldOfN->averageGap),
         unsigned(coldOfN->maxGap), unsigned(coldOfN->lastGap));
   }
-  return report;
+  return Outcome<SuggestedFile>::success(std::move(report));
 }
 
-HotColdReport buildHotColdReport(const GameView &game, const std::string &gamePath, const DrawRange &range,
-                                 unsigned s, HotTable &hot, ColdTable &cold, RankPositions &positions) {
+Outcome<SuggestedFile> buildHotColdReport(const GameView &game, const std::string &gamePath,
+                                          const DrawRange &range, unsigned s, HotTable &hot, ColdTable &cold,
+                                          RankPositions &positions) {
   hot.mark();
   cold.mark();
-  RankHot(game, range.startDraw(), range.endDraw, hot, s);
-  RankCold(game, range.startDraw(), range.endDraw, cold, s);
-  const PositionsResult built = BuildPositions(game, range, positions);
-  if (!built.ok) {
-    HotColdReport failed;
-    failed.message = built.message;
-    return failed;
-  }
-  CountRankHits(game, range, s, positions, hot, cold);
-  return WriteHotColdReport(game, gamePath, range, s, hot, cold, positions);
+  rankHot(game, range.startDraw(), range.endDraw, hot, s);
+  rankCold(game, range.startDraw(), range.endDraw, cold, s);
+  const Outcome<Done> built = buildPositions(game, range, positions);
+  if (!built.ok())
+    return Outcome<SuggestedFile>::failure(*built.message);
+  countRankHits(game, range, s, positions, hot, cold);
+  return buildHotColdReportText(game, gamePath, range, s, hot, cold, positions);
 }
 
 } // namespace zeblo

@@ -38,8 +38,8 @@ unsigned coldPlace(const ColdTable &cold, unsigned n, unsigned count) {
 
 } // namespace
 
-NumberFigures ShowNumberFigures(const SetRule &set, const HotTable &hot, const ColdTable &cold,
-                                FigureControl changed, CycleType cycle, SpinValues read) {
+NumberFigures computeNumberFigures(const SetRule &set, const HotTable &hot, const ColdTable &cold,
+                                   FigureControl changed, CycleType cycle, SpinValues read) {
   const unsigned count = setNumberCount(set);
   const unsigned ranks = rankCount(set);
   if (changed == FigureControl::Other)

@@ -48,7 +48,7 @@ struct NumberFigures {
 // Settles the studied number from the control that changed (for any other control from the
 // graph the cycle window shows) and looks its figures up in the tables, whose rank hits must
 // already be counted.
-NumberFigures ShowNumberFigures(const SetRule &set, const HotTable &hot, const ColdTable &cold,
-                                FigureControl changed, CycleType cycle, SpinValues read);
+NumberFigures computeNumberFigures(const SetRule &set, const HotTable &hot, const ColdTable &cold,
+                                   FigureControl changed, CycleType cycle, SpinValues read);
 
 } // namespace zeblo

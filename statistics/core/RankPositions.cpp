@@ -45,14 +45,14 @@ struct PositionsBuilder {
   }
 };
 
-PositionsResult BuildPositions(const GameView &game, const DrawRange &range, RankPositions &positions) {
+Outcome<Done> buildPositions(const GameView &game, const DrawRange &range, RankPositions &positions) {
   const unsigned drawCount = game.drawCount();
   if (!PositionsBuilder::allocate(positions, drawCount))
-    return {false,
-            Message{"Memory Allocation Error.", "Hot/Cold Position", MessageIcon::Error, MessageButtons::Ok}};
+    return Outcome<Done>::failure(
+        Message{"Memory Allocation Error.", "Hot/Cold Position", MessageIcon::Error, MessageButtons::Ok});
   PositionsBuilder::clear(positions);
   if (range.empty() || range.drawsToUse > range.endDraw)
-    return {};
+    return Outcome<Done>::success({});
 
   const unsigned start = range.startDraw();
   for (unsigned s = 0; s < game.setCount(); ++s) {
@@ -86,10 +86,10 @@ PositionsResult BuildPositions(const GameView &game, const DrawRange &range, Ran
       }
     }
   }
-  return {};
+  return Outcome<Done>::success({});
 }
 
-void CountRankHits(const GameView &game, const DrawRange &range, unsigned s, const RankPositions &positions,
+void countRankHits(const GameView &game, const DrawRange &range, unsigned s, const RankPositions &positions,
                    HotTable &hot, ColdTable &cold) {
   for (auto &e : hot.entries)
     e.rankHits = 0;

@@ -2,8 +2,8 @@
 // the end of the draw table, and the rank hits counted from them.
 #pragma once
 
+#include "base/Outcome.h"
 #include "gamefile/core/GameView.h"
-#include "shell/core/Message.h"
 #include "statistics/core/DrawRange.h"
 #include "statistics/core/Rankings.h"
 
@@ -36,20 +36,15 @@ private:
   uint8_t at(unsigned which, unsigned record, unsigned p) const;
 };
 
-struct PositionsResult {
-  bool ok = true;
-  Message message; // the failure to show when !ok
-};
-
 // Fills both arrays for every set of the game over startDraw .. drawCount - 1 (the span always
 // runs to the end of the draw table). Allocates the block on first use; on failure the block
 // stays absent and the message says so.
-PositionsResult BuildPositions(const GameView &game, const DrawRange &range, RankPositions &positions);
+Outcome<Done> buildPositions(const GameView &game, const DrawRange &range, RankPositions &positions);
 
 // Sets the rankHits of both tables for set s from the positions of the draws startDraw + 1 ..
 // endDraw (the range's first draw has no ranking before it). Without a position block every
 // rankHits stays 0.
-void CountRankHits(const GameView &game, const DrawRange &range, unsigned s, const RankPositions &positions,
+void countRankHits(const GameView &game, const DrawRange &range, unsigned s, const RankPositions &positions,
                    HotTable &hot, ColdTable &cold);
 
 } // namespace zeblo

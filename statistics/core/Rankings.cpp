@@ -79,7 +79,7 @@ unsigned HotRanker::rank(unsigned n) const {
   return rankOf_[n] <= count_ ? rankOf_[n] : 0;
 }
 
-void RankHot(const GameView &game, unsigned a, unsigned b, HotTable &table, unsigned s) {
+void rankHot(const GameView &game, unsigned a, unsigned b, HotTable &table, unsigned s) {
   if (s >= game.setCount())
     return;
   const SetRule &set = game.set(s + 1);
@@ -196,7 +196,7 @@ void ColdRanker::store(ColdTable &table, uint32_t span) const {
   table.counts = counts_;
 }
 
-void RankCold(const GameView &game, unsigned a, unsigned b, ColdTable &table, unsigned s) {
+void rankCold(const GameView &game, unsigned a, unsigned b, ColdTable &table, unsigned s) {
   if (s >= game.setCount())
     return;
   const SetRule &set = game.set(s + 1);

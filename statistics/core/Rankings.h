@@ -48,11 +48,11 @@ unsigned setNumberCount(const SetRule &set);
 // Builds (marked table) or extends the hot ranking of set s (0-based) with draws a .. b
 // (1-based draw numbers). Ordered by hits, highest first; among equal hits the number that
 // reached its count most recently first; never-drawn numbers ascending at the end.
-void RankHot(const GameView &game, unsigned a, unsigned b, HotTable &table, unsigned s);
+void rankHot(const GameView &game, unsigned a, unsigned b, HotTable &table, unsigned s);
 
 // Builds (marked table) or extends the cold ranking and gap figures of set s with draws a .. b.
 // Ordered by last appearance, never-drawn numbers first.
-void RankCold(const GameView &game, unsigned a, unsigned b, ColdTable &table, unsigned s);
+void rankCold(const GameView &game, unsigned a, unsigned b, ColdTable &table, unsigned s);
 
 // Where a set's numbers sit in a draw record, limited to the record's 20 numbers.
 SetPositions rankedPositions(const GameView &game, unsigned s);

@@ -3,8 +3,8 @@
 #include "editing/core/Calendar.h"
 #include "platform/Notifications.h"
 #include "platform/SpinButton.h"
+#include "shell/ui/DialogHost.h"
 #include "shell/ui/Program.h"
-#include "statistics/ui/DialogHost.h"
 
 namespace zeblo::ui {
 
@@ -93,5 +93,23 @@ void RangeSelectorDialog::onCommand(int id) {
 void RangeSelectorDialog::onHelp(int) { host_.program().help().displayPanel(rangesel::HelpPanel, this); }
 
 void RangeSelectorDialog::onMove() { host_.dialogMoved(this); }
+
+void installRangeSelector(DialogHost &host) {
+  host.setFactory(hosted::RangeSelector,
+                  [&host](const platform::DialogTemplate &t) -> platform::TemplateDialog * {
+                    return new RangeSelectorDialog(t, host);
+                  });
+  host.setRangeCheck([&host](int control) {
+    RangeSelectorDialog *selector = rangeSelectorOf(host);
+    if (!selector)
+      return true;
+    selector->validate(control);
+    return control != rangesel::Tracking;
+  });
+}
+
+RangeSelectorDialog *rangeSelectorOf(const DialogHost &host) {
+  return qobject_cast<RangeSelectorDialog *>(host.handle(DialogHandle::RangeSelector));
+}
 
 } // namespace zeblo::ui

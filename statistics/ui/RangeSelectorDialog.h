@@ -44,4 +44,10 @@ private:
   DialogHost &host_;
 };
 
+// Gives the host the Range Selector: its window for the Range Selector command and its check of
+// the range ahead of every refresh.
+void installRangeSelector(DialogHost &host);
+// The host's Range Selector while it exists.
+RangeSelectorDialog *rangeSelectorOf(const DialogHost &host);
+
 } // namespace zeblo::ui

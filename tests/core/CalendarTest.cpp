@@ -8,7 +8,7 @@ namespace {
 constexpr uint16_t sunday = 0x80, wednesday = 0x10, thursday = 0x08, saturday = 0x02;
 } // namespace
 
-TEST(Calendar, WeekdayOf) {
+TEST(Calendar, weekdayOf) {
   struct Case {
     unsigned y, m, d, weekday;
   } cases[] = {
@@ -16,20 +16,20 @@ TEST(Calendar, WeekdayOf) {
       {2000, 3, 1, 3}, {1900, 3, 1, 4}, {2024, 12, 31, 2}, {1, 1, 1, 1},
   };
   for (const Case &c : cases)
-    EXPECT_EQ(WeekdayOf(c.y, c.m, c.d), c.weekday) << c.y << "/" << c.m << "/" << c.d;
-  EXPECT_STREQ(weekdayName(WeekdayOf(1960, 1, 9)), "Saturday");
+    EXPECT_EQ(weekdayOf(c.y, c.m, c.d), c.weekday) << c.y << "/" << c.m << "/" << c.d;
+  EXPECT_STREQ(weekdayName(weekdayOf(1960, 1, 9)), "Saturday");
 }
 
 TEST(Calendar, MonthOutsideTheYearNeverIndexesATable) {
-  EXPECT_EQ(WeekdayOf(1994, 0, 1), WeekdayOf(1994, 1, 1));
-  EXPECT_EQ(WeekdayOf(1994, 255, 1), WeekdayOf(1994, 12, 1));
+  EXPECT_EQ(weekdayOf(1994, 0, 1), weekdayOf(1994, 1, 1));
+  EXPECT_EQ(weekdayOf(1994, 255, 1), weekdayOf(1994, 12, 1));
   EXPECT_EQ(monthLength(1994, 13), 31u);
   EXPECT_STREQ(monthName(0), "");
   EXPECT_STREQ(monthName(13), "");
   EXPECT_STREQ(weekdayName(7), "");
 }
 
-TEST(Calendar, NextPlayDate) {
+TEST(Calendar, nextPlayDate) {
   struct Case {
     CalendarDate last;
     uint16_t days;
@@ -46,14 +46,14 @@ TEST(Calendar, NextPlayDate) {
       {{1994, 1, 7}, sunday | thursday, {1994, 1, 9}},
   };
   for (const Case &c : cases) {
-    CalendarDate next = NextPlayDate(c.last, NextPlayedWeekday(WeekdayOf(c.last), c.days));
+    CalendarDate next = nextPlayDate(c.last, nextPlayedWeekday(weekdayOf(c.last), c.days));
     EXPECT_EQ(next, c.next) << dateText(c.last) << " -> " << dateText(next);
   }
 }
 
 TEST(Calendar, NextPlayedWeekdayWithoutDaysGivesAWeek) {
-  EXPECT_EQ(NextPlayedWeekday(3, 0), 3u);
-  EXPECT_EQ(NextPlayDate({1994, 1, 5}, 3), (CalendarDate{1994, 1, 12}));
+  EXPECT_EQ(nextPlayedWeekday(3, 0), 3u);
+  EXPECT_EQ(nextPlayDate({1994, 1, 5}, 3), (CalendarDate{1994, 1, 12}));
 }
 
 TEST(Calendar, DateText) {

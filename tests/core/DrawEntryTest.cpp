@@ -111,7 +111,7 @@ TEST(DrawEntry, ProposesTheNextPlayDate) {
     addDraw(game, k.last, {1});
     Dialog d(game, DrawMode::Add);
     EXPECT_EQ(d.shown(), k.proposed) << dateText(k.last);
-    EXPECT_EQ(d.c().weekday, weekdayName(WeekdayOf(k.proposed)));
+    EXPECT_EQ(d.c().weekday, weekdayName(weekdayOf(k.proposed)));
   }
 }
 

@@ -88,10 +88,10 @@ TEST_F(TicketFileOnDisk, SavedFileOpensAgain) {
   std::string path = (dir / "SAVED.PLA").string();
   ASSERT_TRUE(writeTicketFile(path, image).ok);
   EXPECT_EQ(std::filesystem::file_size(path), 628u);
-  TicketOpenResult opened = openTicketFile(path, GameView(game.data()));
-  ASSERT_TRUE(opened.ok) << opened.message.text;
-  EXPECT_EQ(ticketCount(opened.image), 2u);
-  EXPECT_EQ(opened.image[576], 6);
+  Outcome<TicketImage> opened = openTicketFile(path, GameView(game.data()));
+  ASSERT_TRUE(opened.ok()) << opened.message->text;
+  EXPECT_EQ(ticketCount((*opened.value)), 2u);
+  EXPECT_EQ((*opened.value)[576], 6);
 }
 
 TEST_F(TicketFileOnDisk, RefusesFilesOfOtherGamesAndDamagedFiles) {
@@ -121,18 +121,18 @@ TEST_F(TicketFileOnDisk, RefusesFilesOfOtherGamesAndDamagedFiles) {
     SCOPED_TRACE(c.name);
     std::vector<uint8_t> bytes = savedTicketBytes(image);
     c.damage(bytes);
-    TicketOpenResult opened = openTicketFile(write(bytes), GameView(game.data()));
-    EXPECT_FALSE(opened.ok);
+    Outcome<TicketImage> opened = openTicketFile(write(bytes), GameView(game.data()));
+    EXPECT_FALSE(opened.ok());
     EXPECT_EQ(opened.message, (Message{"Play file is invalid or is for another game.", "Incorrect Play File!",
                                        MessageIcon::Error, MessageButtons::Ok}));
   }
 }
 
 TEST_F(TicketFileOnDisk, MissingFileCannotBeOpened) {
-  TicketOpenResult opened = openTicketFile((dir / "NONE.PLA").string(), GameView(game.data()));
-  EXPECT_FALSE(opened.ok);
-  EXPECT_EQ(opened.message.text, "Cannot open play file.");
-  EXPECT_EQ(opened.message.title, "Play Open");
+  Outcome<TicketImage> opened = openTicketFile((dir / "NONE.PLA").string(), GameView(game.data()));
+  EXPECT_FALSE(opened.ok());
+  EXPECT_EQ(opened.message->text, "Cannot open play file.");
+  EXPECT_EQ(opened.message->title, "Play Open");
 }
 
 } // namespace

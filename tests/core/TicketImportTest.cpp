@@ -16,47 +16,47 @@ std::vector<uint8_t> picks(const TicketImage &image, unsigned i) {
 
 TestGame twoCages() { return TestGame({SetRule{1, 5, 1, 50, 5, 5}, SetRule{2, 1, 1, 10, 1, 1}}); }
 
-TicketImportResult import(const TestGame &game, std::string_view text) {
+Outcome<TicketImage> import(const TestGame &game, std::string_view text) {
   return importTicketText(text, GameView(game.data()), "LOTTO.ZEB");
 }
 
 TEST(TicketImport, EveryLineEndedByALineFeedIsATicket) {
   TestGame game = TestGame::lotto(6);
-  TicketImportResult r = import(game, "3 9 17 22 31 40\n");
-  ASSERT_TRUE(r.ok) << r.message.text;
-  ASSERT_EQ(ticketCount(r.image), 1u);
-  EXPECT_EQ(record(r.image, 0).count, 6);
-  EXPECT_EQ(picks(r.image, 0), picksOf({3, 9, 17, 22, 31, 40}));
-  EXPECT_EQ(r.image.size(), 576u + 18u * 6u);
-  EXPECT_EQ(ticketComment(r.image), "Game File: LOTTO.ZEB\n");
-  EXPECT_STREQ(ticketHeader(r.image).ticketGameName, "LOTTO.ZEB");
+  Outcome<TicketImage> r = import(game, "3 9 17 22 31 40\n");
+  ASSERT_TRUE(r.ok()) << r.message->text;
+  ASSERT_EQ(ticketCount((*r.value)), 1u);
+  EXPECT_EQ(record((*r.value), 0).count, 6);
+  EXPECT_EQ(picks((*r.value), 0), picksOf({3, 9, 17, 22, 31, 40}));
+  EXPECT_EQ((*r.value).size(), 576u + 18u * 6u);
+  EXPECT_EQ(ticketComment((*r.value)), "Game File: LOTTO.ZEB\n");
+  EXPECT_STREQ(ticketHeader((*r.value)).ticketGameName, "LOTTO.ZEB");
 
   r = import(game, "3 9 17 22 31 40");
-  ASSERT_TRUE(r.ok);
-  EXPECT_EQ(ticketCount(r.image), 0u);
+  ASSERT_TRUE(r.ok());
+  EXPECT_EQ(ticketCount((*r.value)), 0u);
 }
 
 TEST(TicketImport, KeepsTheOrderOfTheTextAndPassesOverBlankLinesAndLabels) {
   TestGame game = TestGame::lotto(6);
-  TicketImportResult r = import(game, "40 3 17 22 9 31\r\n\r\n\nTicket: 1 2 3 4 5 6\r\n\x1a"
-                                      "7 8 9\n");
-  ASSERT_TRUE(r.ok) << r.message.text;
-  ASSERT_EQ(ticketCount(r.image), 2u);
-  EXPECT_EQ(picks(r.image, 0), picksOf({40, 3, 17, 22, 9, 31}));
-  EXPECT_EQ(picks(r.image, 1), picksOf({1, 2, 3, 4, 5, 6}));
+  Outcome<TicketImage> r = import(game, "40 3 17 22 9 31\r\n\r\n\nTicket: 1 2 3 4 5 6\r\n\x1a"
+                                        "7 8 9\n");
+  ASSERT_TRUE(r.ok()) << r.message->text;
+  ASSERT_EQ(ticketCount((*r.value)), 2u);
+  EXPECT_EQ(picks((*r.value), 0), picksOf({40, 3, 17, 22, 9, 31}));
+  EXPECT_EQ(picks((*r.value), 1), picksOf({1, 2, 3, 4, 5, 6}));
 }
 
 TEST(TicketImport, TwoCagesAreSeparated) {
   TestGame game = twoCages();
-  TicketImportResult r = import(game, "5 12 23 34 45, 7\n5 12 23 34 45 , 8\n1 2 3 4 5\n");
-  ASSERT_TRUE(r.ok) << r.message.text;
-  ASSERT_EQ(ticketCount(r.image), 3u);
-  EXPECT_EQ(picks(r.image, 0), picksOf({5, 12, 23, 34, 45, 0xFF, 7}));
-  EXPECT_EQ(record(r.image, 0).count, 6);
-  EXPECT_EQ(picks(r.image, 1), picksOf({5, 12, 23, 34, 45, 0xFF, 8}));
+  Outcome<TicketImage> r = import(game, "5 12 23 34 45, 7\n5 12 23 34 45 , 8\n1 2 3 4 5\n");
+  ASSERT_TRUE(r.ok()) << r.message->text;
+  ASSERT_EQ(ticketCount((*r.value)), 3u);
+  EXPECT_EQ(picks((*r.value), 0), picksOf({5, 12, 23, 34, 45, 0xFF, 7}));
+  EXPECT_EQ(record((*r.value), 0).count, 6);
+  EXPECT_EQ(picks((*r.value), 1), picksOf({5, 12, 23, 34, 45, 0xFF, 8}));
   // A line with fewer cages keeps its own numbers; the next line's stay on the next ticket.
-  EXPECT_EQ(picks(r.image, 2), picksOf({1, 2, 3, 4, 5, 0xFF}));
-  EXPECT_EQ(record(r.image, 2).count, 5);
+  EXPECT_EQ(picks((*r.value), 2), picksOf({1, 2, 3, 4, 5, 0xFF}));
+  EXPECT_EQ(record((*r.value), 2).count, 5);
 }
 
 struct Refusal {
@@ -101,19 +101,19 @@ TEST(TicketImport, Refusals) {
   };
   for (const Refusal &c : cases) {
     SCOPED_TRACE(c.name);
-    TicketImportResult r = import(c.game, c.text);
-    EXPECT_FALSE(r.ok);
+    Outcome<TicketImage> r = import(c.game, c.text);
+    EXPECT_FALSE(r.ok());
     EXPECT_EQ(r.message, c.message);
-    EXPECT_TRUE(r.image.empty());
+    EXPECT_FALSE(r.value);
   }
 }
 
 TEST(TicketImport, SeventeenBytesFit) {
   TestGame game({SetRule{1, 20, 1, 80, 3, 10}, SetRule{2, 1, 1, 80, 1, 1}});
-  TicketImportResult r = import(game, "1 2 3 4 5 6 7 8 9 10 11 12 13 14 15, 1\n");
-  ASSERT_TRUE(r.ok) << r.message.text;
-  EXPECT_EQ(record(r.image, 0).count, 16);
-  EXPECT_EQ(picks(r.image, 0)[16], 1);
+  Outcome<TicketImage> r = import(game, "1 2 3 4 5 6 7 8 9 10 11 12 13 14 15, 1\n");
+  ASSERT_TRUE(r.ok()) << r.message->text;
+  EXPECT_EQ(record((*r.value), 0).count, 16);
+  EXPECT_EQ(picks((*r.value), 0)[16], 1);
 }
 
 TEST(TicketImport, ShortTextsAreNotChecked) {
@@ -121,9 +121,9 @@ TEST(TicketImport, ShortTextsAreNotChecked) {
   for (const char *text : {"", "x",
                            "\x1a"
                            "abc"}) {
-    TicketImportResult r = import(game, text);
-    EXPECT_TRUE(r.ok) << text;
-    EXPECT_EQ(ticketCount(r.image), 0u);
+    Outcome<TicketImage> r = import(game, text);
+    EXPECT_TRUE(r.ok()) << text;
+    EXPECT_EQ(ticketCount((*r.value)), 0u);
   }
 }
 

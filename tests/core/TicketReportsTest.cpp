@@ -24,34 +24,34 @@ TicketImage imageWith(std::initializer_list<std::vector<uint8_t>> tickets) {
 
 TEST(TicketList, OneLinePerTicketWithCagesSeparated) {
   TicketImage image = imageWith({{6, 3, 9, 17, 22, 31, 40}, {6, 1, 7, 12, 19, 30, 0xFF, 7}});
-  TicketListText list = BuildTicketListText(image, 1);
+  TicketListText list = buildTicketListText(image, 1);
   EXPECT_EQ(list.text.substr(0, 23), "  1)  3  9 17 22 31 40\n");
   EXPECT_TRUE(list.hasNumbers);
-  list = BuildTicketListText(imageWith({{6, 1, 7, 12, 19, 30, 0xFF, 7}}), 2);
+  list = buildTicketListText(imageWith({{6, 1, 7, 12, 19, 30, 0xFF, 7}}), 2);
   EXPECT_EQ(list.text, "  1)  1  7 12 19 30,   7\n");
 }
 
 TEST(TicketList, CountsThatDoNotMatchTheNumbersStayInsidePicks) {
   TicketImage image = imageWith({{250, 1, 2}, {0}});
-  TicketListText list = BuildTicketListText(image, 6);
+  TicketListText list = buildTicketListText(image, 6);
   EXPECT_EQ(list.text.size(), (4u + 17u * 3u + 1u) + (4u + 5u * 3u + 1u));
   EXPECT_TRUE(list.hasNumbers);
-  EXPECT_FALSE(BuildTicketListText(imageWith({{0}}), 1).hasNumbers);
+  EXPECT_FALSE(buildTicketListText(imageWith({{0}}), 1).hasNumbers);
   // A count beyond the block is not followed.
   image.resize(576 + 18);
-  std::string shortBlock = BuildTicketListText(image, 1).text;
+  std::string shortBlock = buildTicketListText(image, 1).text;
   EXPECT_EQ(shortBlock.substr(0, 4), "  1)");
   EXPECT_EQ(std::count(shortBlock.begin(), shortBlock.end(), '\n'), 1);
 }
 
 TEST(TicketExport, CommentTwoLineFeedsThenTheList) {
   TicketImage image = imageWith({{6, 3, 9, 17, 22, 31, 40}});
-  std::string list = BuildTicketListText(image, 1).text;
-  TicketExportText out = buildTicketExportText(image, list);
-  ASSERT_TRUE(out.ok);
-  EXPECT_EQ(out.text, "Game File: LOTTO.ZEB\n\n\n  1)  3  9 17 22 31 40\n");
+  std::string list = buildTicketListText(image, 1).text;
+  Outcome<std::string> out = buildTicketExportText(image, list);
+  ASSERT_TRUE(out.ok());
+  EXPECT_EQ(*out.value, "Game File: LOTTO.ZEB\n\n\n  1)  3  9 17 22 31 40\n");
   out = buildTicketExportText(imageWith({}), "");
-  EXPECT_FALSE(out.ok);
+  EXPECT_FALSE(out.ok());
   EXPECT_EQ(out.message,
             (Message{"No tickets to export.", "Information", MessageIcon::Information, MessageButtons::Ok}));
 }
@@ -65,21 +65,21 @@ TEST(WinnersReportText, TwoResultsPerLineWithLineFeedCarriageReturn) {
   in.ticketCount = 2;
   in.minimumHits = 3;
   in.results = {{1, 10, 4}, {1, 12, 3}, {2, 11, 5}};
-  WinnersReport report = buildWinnersReport(in);
-  ASSERT_TRUE(report.ok);
-  EXPECT_EQ(report.text, "  Game File Name: LOTTO.ZEB     Ticket File Name: WEEK.PLA\n\r\n\r"
-                         "  Start Draw = 10, End Draw = 12, Total Tickets = 2\n\r\n\r"
-                         "  Minimum Hits = 3, Total Wins = 3\n\r\n\r"
-                         "  Ticket#  Draw#  Hits     Ticket#  Draw#  Hits\n\r"
-                         "      1      10     4          1      12     3\n\r"
-                         "      2      11     5");
+  Outcome<std::string> report = buildWinnersReport(in);
+  ASSERT_TRUE(report.ok());
+  EXPECT_EQ(*report.value, "  Game File Name: LOTTO.ZEB     Ticket File Name: WEEK.PLA\n\r\n\r"
+                           "  Start Draw = 10, End Draw = 12, Total Tickets = 2\n\r\n\r"
+                           "  Minimum Hits = 3, Total Wins = 3\n\r\n\r"
+                           "  Ticket#  Draw#  Hits     Ticket#  Draw#  Hits\n\r"
+                           "      1      10     4          1      12     3\n\r"
+                           "      2      11     5");
   in.results.pop_back();
-  EXPECT_EQ(buildWinnersReport(in).text.substr(buildWinnersReport(in).text.size() - 2), "\n\r");
+  EXPECT_EQ(buildWinnersReport(in).value->substr(buildWinnersReport(in).value->size() - 2), "\n\r");
   in.results.clear();
   report = buildWinnersReport(in);
-  EXPECT_FALSE(report.ok);
-  EXPECT_EQ(report.message.text, "No results to save.");
-  EXPECT_EQ(report.message.title, "Information");
+  EXPECT_FALSE(report.ok());
+  EXPECT_EQ(report.message->text, "No results to save.");
+  EXPECT_EQ(report.message->title, "Information");
 }
 
 } // namespace

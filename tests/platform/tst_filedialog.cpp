@@ -10,6 +10,18 @@
 
 using namespace zeblo::platform;
 
+// The file dialog open by now. Checks inside the timer could not end the test (the dialog would
+// wait until the time limit), so a missing dialog is reported after the call returns and
+// whatever else is modal is closed meanwhile.
+QFileDialog *openDialog() {
+  QWidget *modal = QApplication::activeModalWidget();
+  auto *dialog = qobject_cast<QFileDialog *>(modal);
+  if (!dialog)
+    if (auto *other = qobject_cast<QDialog *>(modal))
+      other->reject();
+  return dialog;
+}
+
 class TestFileDialog : public QObject {
   Q_OBJECT
 private slots:
@@ -68,20 +80,24 @@ private slots:
     FileDialogRequest request{FileDialogMode::Open, "Open", "~Open", dir.filePath("*.ZEB"),
                               [&] { ++helpCalls; }};
     QString title, okText, folder, filter;
+    bool found = false, hasHelp = false;
     QTimer::singleShot(0, this, [&] {
-      auto *dialog = qobject_cast<QFileDialog *>(QApplication::activeModalWidget());
-      QVERIFY(dialog);
+      auto *dialog = openDialog();
+      if (!(found = dialog != nullptr))
+        return;
       title = dialog->windowTitle();
       okText = dialog->labelText(QFileDialog::Accept);
       folder = dialog->directory().absolutePath();
       filter = dialog->selectedNameFilter();
       auto *buttons = dialog->findChild<QDialogButtonBox *>();
-      QVERIFY(buttons && buttons->button(QDialogButtonBox::Help));
-      buttons->button(QDialogButtonBox::Help)->click();
+      if ((hasHelp = buttons && buttons->button(QDialogButtonBox::Help)))
+        buttons->button(QDialogButtonBox::Help)->click();
       dialog->selectFile(dir.filePath("GAME.ZEB"));
       QMetaObject::invokeMethod(dialog, "accept");
     });
     std::optional<QString> chosen = runFileDialog(nullptr, request);
+    QVERIFY(found);
+    QVERIFY(hasHelp);
     QCOMPARE(chosen, std::optional<QString>(dir.filePath("GAME.ZEB")));
     QCOMPARE(title, QString("Open"));
     QCOMPARE(okText, QString("&Open"));
@@ -91,13 +107,15 @@ private slots:
   }
 
   void realDialogCancelReturnsNothing() {
+    bool found = false;
     QTimer::singleShot(0, this, [&] {
-      auto *dialog = qobject_cast<QFileDialog *>(QApplication::activeModalWidget());
-      QVERIFY(dialog);
-      QMetaObject::invokeMethod(dialog, "reject");
+      auto *dialog = openDialog();
+      if ((found = dialog != nullptr))
+        QMetaObject::invokeMethod(dialog, "reject");
     });
     QCOMPARE(runFileDialog(nullptr, {FileDialogMode::SaveAs, "SaveAs", "Save", "/tmp/*.ZEB", {}}),
              std::nullopt);
+    QVERIFY(found);
   }
 };
 

@@ -8,6 +8,18 @@
 using namespace zeblo;
 using namespace zeblo::platform;
 
+// The message box open by now. Checks inside the timer could not end the test (the box would
+// wait until the time limit), so a missing box is reported after the call returns and whatever
+// else is modal is closed meanwhile.
+QMessageBox *openBox() {
+  QWidget *modal = QApplication::activeModalWidget();
+  auto *box = qobject_cast<QMessageBox *>(modal);
+  if (!box)
+    if (auto *dialog = qobject_cast<QDialog *>(modal))
+      dialog->reject();
+  return box;
+}
+
 class TestMessageBox : public QObject {
   Q_OBJECT
 private slots:
@@ -71,9 +83,11 @@ private slots:
     QMessageBox::Icon seenIcon = QMessageBox::NoIcon;
     Qt::WindowModality seenModality = Qt::NonModal;
     QList<QMessageBox::StandardButton> seenButtons;
+    bool found = false;
     QTimer::singleShot(0, this, [&] {
-      auto *box = qobject_cast<QMessageBox *>(QApplication::activeModalWidget());
-      QVERIFY(box);
+      auto *box = openBox();
+      if (!(found = box != nullptr))
+        return;
       seenText = box->text();
       seenTitle = box->windowTitle();
       seenIcon = box->icon();
@@ -84,6 +98,7 @@ private slots:
     });
     MessageAnswer answer = showMessage(&owner, " Cannot Open Output File.", "Open Error!",
                                        MessageIcon::Warning, MessageButtons::YesNoCancel);
+    QVERIFY(found);
     QCOMPARE(answer, MessageAnswer::No);
     QCOMPARE(seenText, QString(" Cannot Open Output File."));
     QCOMPARE(seenTitle, QString("Open Error!"));
@@ -96,9 +111,11 @@ private slots:
 
   void latin1TextsAreShownAsLatin1() {
     QString seen;
+    bool found = false;
     QTimer::singleShot(0, this, [&] {
-      auto *box = qobject_cast<QMessageBox *>(QApplication::activeModalWidget());
-      QVERIFY(box);
+      auto *box = openBox();
+      if (!(found = box != nullptr))
+        return;
       seen = box->text();
       box->button(QMessageBox::Ok)->click();
     });
@@ -106,6 +123,7 @@ private slots:
                 "Gr\xFC\xDF"
                 "e",
                 "t", MessageIcon::Information, MessageButtons::Ok);
+    QVERIFY(found);
     QCOMPARE(seen, QString::fromUtf8("Grüße"));
   }
 };

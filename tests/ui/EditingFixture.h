@@ -12,9 +12,10 @@
 #include "platform/Pause.h"
 #include "platform/SpinButton.h"
 #include "platform/TemplateDialog.h"
+#include "shell/ui/DialogHost.h"
 #include "shell/ui/GameBox.h"
 #include "shell/ui/Program.h"
-#include "statistics/ui/DialogHost.h"
+#include "statistics/ui/RangeSelectorDialog.h"
 
 #include <QAbstractButton>
 #include <QApplication>
@@ -38,6 +39,7 @@ public:
     options.screenSize = QSize(1024, 768);
     program = std::make_unique<ui::Program>(options);
     host = std::make_unique<ui::DialogHost>(*program);
+    ui::installRangeSelector(*host);
     editing = std::make_unique<ui::GameEditingCommands>(*program, *host);
     std::optional<int> ended = program->start({ZEBLO_BIN_DIR "/pmzeblo"});
     if (ended)
@@ -60,7 +62,7 @@ public:
     file.write(reinterpret_cast<const char *>(image.data()), qsizetype(image.usedLength()));
     file.close();
     platform::FileDialogScript files{path(name)};
-    box().onCommand(1200);
+    box().onCommand(command::Open);
   }
 
   // Runs the command; each step acts on the next modal dialog it opens, in order.

@@ -12,8 +12,8 @@ class TestDialogHost : public QObject {
   Q_OBJECT
 private:
   ui::RangeSelectorDialog *openSelector(EditingFixture &f) {
-    f.box().onCommand(3136);
-    return f.host->rangeSelector();
+    f.box().onCommand(command::RangeSelector);
+    return ui::rangeSelectorOf(*f.host);
   }
   static int value(ui::RangeSelectorDialog *d, int id) { return d->spin(id)->currentValue(); }
 
@@ -62,7 +62,7 @@ private slots:
     // It goes with the game.
     QPointer<QWidget> guard(d);
     f.program->closeGame();
-    QVERIFY(!f.host->rangeSelector());
+    QVERIFY(!ui::rangeSelectorOf(*f.host));
     QTest::qWait(0);
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     QVERIFY(guard.isNull());
@@ -94,9 +94,9 @@ private slots:
     QVERIFY(!f.host->openStatsDialog(f.box().client(), 3450)); // refused, nothing written
     QVERIFY(!f.program->editingLock.held());
     for (int i = 0; i < 10; ++i)
-      QCOMPARE(f.program->modelessDialogs[size_t(i)].data(), opened[i]);
+      QCOMPARE(f.host->registry().entries()[size_t(i)].window.data(), opened[i]);
     f.host->closeStatsDialog(opened[4]);
-    QVERIFY(!f.program->modelessDialogs[4]);
+    QVERIFY(!f.host->registry().entries()[4].window);
     QVERIFY(f.host->openStatsDialog(f.box().client(), 3450));
     QCOMPARE(f.host->registry().entries()[4].command, uint16_t(3450));
   }
@@ -104,7 +104,7 @@ private slots:
   void theViewLocksEditingAndKeepsItsPosition() {
     EditingFixture f;
     f.openGame(sixOf49(12));
-    f.box().onCommand(3450);
+    f.box().onCommand(command::ViewGame);
     auto *view = qobject_cast<platform::TemplateDialog *>(f.host->handle(DialogHandle::GameInfoView));
     QVERIFY(view);
     QCOMPARE(view->windowTitle(), QStringLiteral("Game Information (View)"));
@@ -114,7 +114,7 @@ private slots:
     QCOMPARE(view->spin(172)->maximum(), 49);
     QVERIFY(!view->button(175)->isEnabled());
 
-    f.box().onCommand(3450); // brought to the front, not opened twice
+    f.box().onCommand(command::ViewGame); // brought to the front, not opened twice
     QCOMPARE(f.host->handle(DialogHandle::GameInfoView), view);
 
     view->move(120, 90);
@@ -124,7 +124,7 @@ private slots:
     QVERIFY(f.box().isButtonEnabled(406));
     QVERIFY(!f.host->handle(DialogHandle::GameInfoView));
 
-    f.box().onCommand(3450);
+    f.box().onCommand(command::ViewGame);
     QWidget *again = f.host->handle(DialogHandle::GameInfoView);
     QVERIFY(again && again != view);
     QCOMPARE(again->pos(), moved);

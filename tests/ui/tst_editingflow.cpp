@@ -177,18 +177,18 @@ private slots:
       QCOMPARE(f.game().gameImage.header().sets[1].high, uint8_t(20));
     }
 
-    f.box().onCommand(3450);
+    f.box().onCommand(command::ViewGame);
     QWidget *view = f.host->handle(DialogHandle::GameInfoView);
     QVERIFY(view);
     screenshot(*view, "gameinfo_view");
     f.host->closeStatsDialog(view);
-    f.box().onCommand(3136);
-    QVERIFY(f.host->rangeSelector());
-    screenshot(*f.host->rangeSelector(), "rangeselector");
+    f.box().onCommand(command::RangeSelector);
+    QVERIFY(ui::rangeSelectorOf(*f.host));
+    screenshot(*ui::rangeSelectorOf(*f.host), "rangeselector");
 
     {
       platform::FileDialogScript files{f.path(QStringLiteral("LOTTO.EXP"))};
-      f.box().onCommand(1400);
+      f.box().onCommand(command::Export);
       QCOMPARE(files.requests().size(), 1);
       QCOMPARE(files.requests()[0].title, QStringLiteral("Export"));
       QCOMPARE(files.requests()[0].initialPath, f.path(QStringLiteral("LOTTO.EXP")));

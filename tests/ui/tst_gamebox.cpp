@@ -5,8 +5,10 @@
 #include "platform/FileDialog.h"
 #include "platform/MessageBox.h"
 #include "platform/ProfileLocation.h"
+#include "platform/TemplateDialog.h"
 #include "platform/WindowPosition.h"
 #include "shell/core/ProfileSettings.h"
+#include "shell/ui/DialogHost.h"
 
 #include <QTest>
 #include <QToolButton>
@@ -47,6 +49,7 @@ private slots:
   void gameEditingLockDisablesDrawCommands();
   void topLineAfterRebuildShowsTheLastDraws();
   void paintPullsTopLineBackToAFullPage();
+  void paintKeepsTheFirstLineWhenFewerLinesThanFit();
   void pageDownLandsOnTheLastFullPage();
   void statusTextsAndPointerAlternation();
   void savedNoticeStaysForASecond();
@@ -125,7 +128,7 @@ void GameBoxTest::acceptedVersionIsStoredAndPositionsKept() {
     platform::Profile profile = openProfile();
     if (!storeVersion)
       profile.remove("PMZEBLO", "VERSION");
-    profile.write(platform::kWindowPositionApplication, "SWPF", platform::toBytes(stored));
+    profile.write(platform::kWindowPositionApplication, kGameBoxPositionKey, platform::toBytes(stored));
   }
   QVERIFY(!fixture.start().has_value());
   fixture.program->shutdown();
@@ -133,7 +136,8 @@ void GameBoxTest::acceptedVersionIsStoredAndPositionsKept() {
   platform::Profile profile = openProfile();
   QCOMPARE(profile.queryU32("PMZEBLO", "VERSION"), std::optional<uint32_t>(1010));
   QCOMPARE(profile.queryU32("PMZEBLO", "XRIGHT"), std::optional<uint32_t>(1024));
-  std::optional<QByteArray> position = profile.query(platform::kWindowPositionApplication, "SWPF");
+  std::optional<QByteArray> position =
+      profile.query(platform::kWindowPositionApplication, kGameBoxPositionKey);
   if (positionKept) {
     QVERIFY(position.has_value());
     std::optional<platform::WindowPositionRecord> record = platform::windowPositionFromBytes(*position);
@@ -194,8 +198,11 @@ void GameBoxTest::playBoxRefusingKeepsEverythingOpen() {
   int numberCycleClosed = 0;
   program.hooks.closePlayBox = [&] { return !refuse; };
   program.hooks.closeNumberCycle = [&] { ++numberCycleClosed; };
-  QPointer<QWidget> statistics = new QWidget;
-  program.modelessDialogs[3] = statistics;
+  ui::DialogHost host(program);
+  host.setFactory(3450,
+                  [](const platform::DialogTemplate &t) { return new platform::TemplateDialog(t, nullptr); });
+  QPointer<QWidget> statistics = host.openStatsDialog(nullptr, 3450);
+  QVERIFY(statistics);
 
   QCOMPARE(fixture.box().send(platform::WindowMessage::close()), intptr_t(0));
   QVERIFY(fixture.box().isVisible());
@@ -205,7 +212,7 @@ void GameBoxTest::playBoxRefusingKeepsEverythingOpen() {
   refuse = false;
   QCOMPARE(fixture.box().send(platform::WindowMessage::close()), intptr_t(1));
   QVERIFY(statistics.isNull());
-  QVERIFY(program.modelessDialogs[3].isNull());
+  QVERIFY(!host.registry().entries()[0].window);
   QCOMPARE(numberCycleClosed, 1);
 }
 
@@ -299,10 +306,24 @@ void GameBoxTest::paintPullsTopLineBackToAFullPage() {
   box.client()->grab();
   QCOMPARE(box.scrollState().topLine, 100 - box.visibleLines() + 1);
 
-  // Fewer lines than fit: never below the first line.
-  box.onScroll(501, platform::ScrollCode::SliderTrack, 1);
-  box.client()->grab();
-  QVERIFY(box.scrollState().topLine >= 1);
+  // The scroll bar follows once the paint has ended.
+  QCoreApplication::processEvents();
+  QCOMPARE(box.verticalScrollBar()->value(), 100 - box.visibleLines() + 1);
+}
+
+void GameBoxTest::paintKeepsTheFirstLineWhenFewerLinesThanFit() {
+  test::ProgramFixture fixture;
+  test::writeFile(fixture.path("FEW.ZEB"), test::gameBytes(3));
+  QVERIFY(!fixture.start({fixture.path("FEW.ZEB").toStdString()}).has_value());
+  ui::GameBox &box = fixture.box();
+  // The frame fits itself to the three lines; the list is made taller than they need.
+  ui::DrawListView &list = *box.listView();
+  list.resize(list.width(), 10 * list.lineHeight());
+  QVERIFY(list.visibleLines() > 3);
+  box.onScroll(501, platform::ScrollCode::SliderTrack, 3);
+  QCOMPARE(box.scrollState().topLine, 3);
+  list.grab();
+  QCOMPARE(box.scrollState().topLine, 1);
 }
 
 void GameBoxTest::pageDownLandsOnTheLastFullPage() {
@@ -353,7 +374,12 @@ void GameBoxTest::statusTextsAndPointerAlternation() {
   box.onPointer(426);
   QCOMPARE(box.statusText(), QString("Terminate ZEBLO"));
   QVERIFY(box.buttonPointerId() != pointer);
-  QCOMPARE(box.buttonPointerId() == 392 || box.buttonPointerId() == 393, true);
+  // The pointers alternate: every move onto another button shows the other one.
+  const int other = box.buttonPointerId();
+  box.onPointer(404);
+  QCOMPARE(box.buttonPointerId(), pointer);
+  box.onPointer(406);
+  QCOMPARE(box.buttonPointerId(), other);
 
   box.onPointer(kStatusFieldId); // another control empties the field
   QCOMPARE(box.statusText(), QString());
@@ -400,7 +426,7 @@ void GameBoxTest::chosenFontIsStoredAndUsedAtTheNextStart() {
   int lineHeight = fixture.box().lineHeight();
   QVERIFY(lineHeight > 20);
   std::optional<QByteArray> stored =
-      fixture.program->profile()->query(platform::kWindowPositionApplication, "FONT");
+      fixture.program->profile()->query(platform::kWindowPositionApplication, kListFontKey);
   QVERIFY(stored.has_value());
   QCOMPARE(stored->size(), 56);
   fixture.program->shutdown();

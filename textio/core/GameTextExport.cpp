@@ -1,6 +1,6 @@
 #include "textio/core/GameTextExport.h"
 
-#include "shell/core/FileNames.h"
+#include "base/FileNames.h"
 
 #include <algorithm>
 #include <array>

@@ -1,13 +1,12 @@
 #include "textio/core/GameTextImport.h"
 
+#include "base/FileNames.h"
+#include "base/FormattedText.h"
 #include "editing/core/Calendar.h"
 #include "gamefile/core/GameRecord.h"
 #include "textio/core/GameTextReader.h"
 
 #include <algorithm>
-#include <array>
-#include <cstdarg>
-#include <cstdio>
 #include <cstring>
 #include <vector>
 
@@ -22,15 +21,6 @@ constexpr size_t kMaxDraws = 0xFFFF; // drawCount is 16 bits wide
 constexpr const char *kInvalidCharacterTitle = "Invalid Character or Extra Spaces in Import File";
 constexpr const char *kDataErrorTitle = "Data Error in Import File";
 constexpr const char *kImportErrorTitle = "Import File Error";
-
-__attribute__((format(printf, 1, 2))) std::string formatText(const char *format, ...) {
-  std::array<char, 256> buffer;
-  va_list arguments;
-  va_start(arguments, format);
-  std::vsnprintf(buffer.data(), buffer.size(), format, arguments);
-  va_end(arguments);
-  return buffer.data();
-}
 
 Message errorMessage(std::string text, const char *title) {
   return Message{std::move(text), title, MessageIcon::Error, MessageButtons::Ok};
@@ -194,7 +184,7 @@ DrawRecord storeDraw(const ImportLine &line, GameHeader &header) {
     }
     std::sort(draw.drawnNumbers + first, draw.drawnNumbers + position);
   }
-  header.daysPlayed |= weekdayBit(WeekdayOf(draw.year, draw.month, draw.day));
+  header.daysPlayed |= weekdayBit(weekdayOf(draw.year, draw.month, draw.day));
   return draw;
 }
 
@@ -226,8 +216,7 @@ GameHeader freshHeader() {
 } // namespace
 
 std::string importedGameFileName(std::string_view textPath) {
-  size_t slash = textPath.find_last_of('/');
-  std::string name(slash == std::string_view::npos ? textPath : textPath.substr(slash + 1));
+  std::string name = fileNameOf(std::string(textPath));
   size_t dot = name.find('.');
   if (dot == std::string::npos)
     dot = name.size(), name += '.';

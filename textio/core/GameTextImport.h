@@ -3,8 +3,8 @@
 // weekdays from the numbers it reads.
 #pragma once
 
+#include "base/Outcome.h"
 #include "gamefile/core/GameImage.h"
-#include "gamefile/core/Outcome.h"
 
 #include <string>
 #include <string_view>

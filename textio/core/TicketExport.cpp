@@ -2,16 +2,11 @@
 
 namespace zeblo {
 
-TicketExportText buildTicketExportText(const TicketImage &image, const std::string &ticketListText) {
-  TicketExportText result;
-  if (image.size() < sizeof(TicketFileHeader) || ticketCount(image) == 0) {
-    result.message =
-        Message{"No tickets to export.", "Information", MessageIcon::Information, MessageButtons::Ok};
-    return result;
-  }
-  result.ok = true;
-  result.text = ticketComment(image) + "\n\n" + ticketListText;
-  return result;
+Outcome<std::string> buildTicketExportText(const TicketImage &image, const std::string &ticketListText) {
+  if (image.size() < sizeof(TicketFileHeader) || ticketCount(image) == 0)
+    return Outcome<std::string>::failure(
+        Message{"No tickets to export.", "Information", MessageIcon::Information, MessageButtons::Ok});
+  return Outcome<std::string>::success(ticketComment(image) + "\n\n" + ticketListText);
 }
 
 } // namespace zeblo

@@ -70,24 +70,20 @@ bool isTicketFileOf(const std::vector<uint8_t> &bytes, const GameView &game) {
   return h.ticketsOffset == kRecordsOffset && bytes.size() >= kRecordsOffset + kRecordSize * h.ticketCount;
 }
 
-TicketOpenResult openTicketFile(const std::string &path, const GameView &game) {
-  TicketOpenResult result;
+Outcome<TicketImage> openTicketFile(const std::string &path, const GameView &game) {
   std::vector<uint8_t> bytes;
   FileResult read = readWholeFile(path, bytes);
   if (!read.ok) {
     bool couldNotOpen = read.error == ENOENT || read.error == EACCES || read.error == ENOTDIR ||
                         read.error == ENAMETOOLONG || read.error == ELOOP;
-    result.message = playOpenError(couldNotOpen ? "Cannot open play file." : "Cannot read play file.");
-    return result;
+    return Outcome<TicketImage>::failure(
+        playOpenError(couldNotOpen ? "Cannot open play file." : "Cannot read play file."));
   }
-  if (!isTicketFileOf(bytes, game)) {
-    result.message = Message{"Play file is invalid or is for another game.", "Incorrect Play File!",
-                             MessageIcon::Error, MessageButtons::Ok};
-    return result;
-  }
-  result.ok = true;
-  result.image = std::move(bytes);
-  return result;
+  if (!isTicketFileOf(bytes, game))
+    return Outcome<TicketImage>::failure(Message{"Play file is invalid or is for another game.",
+                                                 "Incorrect Play File!", MessageIcon::Error,
+                                                 MessageButtons::Ok});
+  return Outcome<TicketImage>::success(std::move(bytes));
 }
 
 std::vector<uint8_t> savedTicketBytes(const TicketImage &image) {

@@ -3,10 +3,10 @@
 // The image is held in a byte vector owned by the PlayBox.
 #pragma once
 
-#include "engine/ZebloEngine.h"
+#include "base/FileIo.h"
+#include "base/Outcome.h"
+#include "engine/TicketRecords.h"
 #include "gamefile/core/GameView.h"
-#include "shell/core/FileIo.h"
-#include "shell/core/Message.h"
 
 #include <cstddef>
 #include <cstdint>
@@ -57,12 +57,7 @@ void setTicketComment(TicketImage &image, std::string_view text);
 // records; otherwise the message "Play file is invalid or is for another game.".
 bool isTicketFileOf(const std::vector<uint8_t> &bytes, const GameView &game);
 
-struct TicketOpenResult {
-  bool ok = false;
-  Message message; // when !ok
-  TicketImage image;
-};
-TicketOpenResult openTicketFile(const std::string &path, const GameView &game);
+Outcome<TicketImage> openTicketFile(const std::string &path, const GameView &game);
 
 // The bytes a save writes: 592 + 18 x ticketCount, zero-padded where the image is shorter.
 std::vector<uint8_t> savedTicketBytes(const TicketImage &image);

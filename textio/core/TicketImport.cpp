@@ -8,10 +8,10 @@
 // stored.
 #include "textio/core/TicketImport.h"
 
+#include "base/FormattedText.h"
+
 #include <algorithm>
 #include <cerrno>
-#include <cstdarg>
-#include <cstdio>
 
 namespace zeblo {
 namespace {
@@ -25,15 +25,6 @@ bool isAllowed(char c) { return isDigit(c) || c == ' ' || c == ',' || c == '\r' 
 
 Message refusal(const std::string &text, const char *title) {
   return Message{text, title, MessageIcon::Error, MessageButtons::Ok};
-}
-
-__attribute__((format(printf, 1, 2))) std::string format(const char *pattern, ...) {
-  char text[128];
-  va_list args;
-  va_start(args, pattern);
-  std::vsnprintf(text, sizeof text, pattern, args);
-  va_end(args);
-  return text;
 }
 
 // Checks the characters and marks every counted line end with "|"; lines is the number of
@@ -52,8 +43,8 @@ bool checkText(std::string &text, unsigned &lines, Message &message) {
     } else if (isAllowed(c)) {
       ++i;
     } else {
-      message =
-          refusal(format("  Line %u,  Character = '%c'", lines + 1, c), "Invalid Character in Import File");
+      message = refusal(formatText("  Line %u,  Character = '%c'", lines + 1, c),
+                        "Invalid Character in Import File");
       return false;
     }
   }
@@ -113,7 +104,7 @@ bool readTicket(LineReader reader, unsigned line, unsigned cages, const GameView
   for (unsigned c = 1; c <= cages; ++c) {
     if (c > 1) {
       if (at >= ZEBLO_TICKET_PICKS) {
-        message = refusal(format("  Line = %u,  More numbers than a ticket can hold.", line),
+        message = refusal(formatText("  Line = %u,  More numbers than a ticket can hold.", line),
                           "Invalid Import File");
         return false;
       }
@@ -123,11 +114,11 @@ bool readTicket(LineReader reader, unsigned line, unsigned cages, const GameView
     for (unsigned k = 0; k < kNumbersPerCage && reader.atNumber(); ++k) {
       unsigned v = reader.number();
       if (v > 255 || !rule || v < rule->low || v > rule->high) {
-        message = refusal(format("  Line = %u,  Character = '%u'", line, v), kInvalid);
+        message = refusal(formatText("  Line = %u,  Character = '%u'", line, v), kInvalid);
         return false;
       }
       if (at >= ZEBLO_TICKET_PICKS) {
-        message = refusal(format("  Line = %u,  More numbers than a ticket can hold.", line),
+        message = refusal(formatText("  Line = %u,  More numbers than a ticket can hold.", line),
                           "Invalid Import File");
         return false;
       }
@@ -145,23 +136,20 @@ bool readTicket(LineReader reader, unsigned line, unsigned cages, const GameView
 
 } // namespace
 
-TicketImportResult importTicketText(std::string_view input, const GameView &game,
-                                    std::string_view gameFileName) {
-  TicketImportResult result;
+Outcome<TicketImage> importTicketText(std::string_view input, const GameView &game,
+                                      std::string_view gameFileName) {
+  Message message;
   std::string text(input.substr(0, std::min(input.find(kCtrlZ), input.size())));
   unsigned tickets = 0;
-  if (!checkText(text, tickets, result.message))
-    return result;
+  if (!checkText(text, tickets, message))
+    return Outcome<TicketImage>::failure(message);
   unsigned cages = cagesOnFirstLine(text);
-  if (cages != game.cageCount()) {
-    result.message = refusal("Number of cages do not match the game file.", "Invalid Import File");
-    return result;
-  }
-  if (tickets > kMaxTickets) {
-    result.message =
-        refusal(format("More than %u tickets in the import file.", kMaxTickets), "Invalid Import File");
-    return result;
-  }
+  if (cages != game.cageCount())
+    return Outcome<TicketImage>::failure(
+        refusal("Number of cages do not match the game file.", "Invalid Import File"));
+  if (tickets > kMaxTickets)
+    return Outcome<TicketImage>::failure(
+        refusal(formatText("More than %u tickets in the import file.", kMaxTickets), "Invalid Import File"));
   TicketImage image = newTicketImage(game, gameFileName);
   image.assign(image.begin(), image.begin() + ZEBLO_TICKETS_OFFSET);
   image.resize(ZEBLO_TICKETS_OFFSET + ZEBLO_TICKET_RECORD_SIZE * (size_t(tickets) + 5), 0);
@@ -170,28 +158,24 @@ TicketImportResult importTicketText(std::string_view input, const GameView &game
   size_t pos = 0;
   for (unsigned i = 1; i <= tickets; ++i) {
     size_t end = std::min(text.find(kLineMark, pos), text.size());
-    if (!readTicket(LineReader(text, pos, end), i, cages, game, records[i - 1], result.message))
-      return result;
+    if (!readTicket(LineReader(text, pos, end), i, cages, game, records[i - 1], message))
+      return Outcome<TicketImage>::failure(message);
     pos = end + 1;
     while (pos < text.size() && !isDigit(text[pos]))
       ++pos;
   }
-  result.ok = true;
-  result.image = std::move(image);
-  return result;
+  return Outcome<TicketImage>::success(std::move(image));
 }
 
-TicketImportResult importTicketFile(const std::string &path, const GameView &game,
-                                    std::string_view gameFileName) {
+Outcome<TicketImage> importTicketFile(const std::string &path, const GameView &game,
+                                      std::string_view gameFileName) {
   std::vector<uint8_t> bytes;
   FileResult read = readWholeFile(path, bytes);
   if (!read.ok) {
-    TicketImportResult result;
     const char *text = read.error == ENOENT || read.error == EACCES || read.error == ENOTDIR
                            ? "Cannot open input file."
                            : "Cannot read file";
-    result.message = refusal(text, "Play Import");
-    return result;
+    return Outcome<TicketImage>::failure(refusal(text, "Play Import"));
   }
   return importTicketText(std::string_view(reinterpret_cast<const char *>(bytes.data()), bytes.size()), game,
                           gameFileName);

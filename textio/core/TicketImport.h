@@ -2,8 +2,8 @@
 // a line feed ends, the numbers of its cages separated by commas.
 #pragma once
 
+#include "base/Outcome.h"
 #include "gamefile/core/GameView.h"
-#include "shell/core/Message.h"
 #include "textio/core/TicketFile.h"
 
 #include <string>
@@ -11,16 +11,10 @@
 
 namespace zeblo {
 
-struct TicketImportResult {
-  bool ok = false;
-  Message message; // when !ok
-  TicketImage image;
-};
-
 // gameFileName is the name part of the game's path, for the new file's comment.
-TicketImportResult importTicketText(std::string_view text, const GameView &game,
-                                    std::string_view gameFileName);
-TicketImportResult importTicketFile(const std::string &path, const GameView &game,
-                                    std::string_view gameFileName);
+Outcome<TicketImage> importTicketText(std::string_view text, const GameView &game,
+                                      std::string_view gameFileName);
+Outcome<TicketImage> importTicketFile(const std::string &path, const GameView &game,
+                                      std::string_view gameFileName);
 
 } // namespace zeblo

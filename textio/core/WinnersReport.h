@@ -2,8 +2,8 @@
 // with a line feed followed by a carriage return.
 #pragma once
 
-#include "engine/ZebloEngine.h"
-#include "shell/core/Message.h"
+#include "base/Outcome.h"
+#include "engine/TicketRecords.h"
 
 #include <string>
 #include <vector>
@@ -17,12 +17,7 @@ struct WinnersReportInput {
   std::vector<CompareResult> results;
 };
 
-struct WinnersReport {
-  bool ok = false;
-  Message message; // "No results to save." when there are none
-  std::string text;
-};
-
-WinnersReport buildWinnersReport(const WinnersReportInput &input);
+// The report text, or the message "No results to save." when there are no results.
+Outcome<std::string> buildWinnersReport(const WinnersReportInput &input);
 
 } // namespace zeblo

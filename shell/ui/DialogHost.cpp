@@ -1,4 +1,4 @@
-#include "statistics/ui/DialogHost.h"
+#include "shell/ui/DialogHost.h"
 
 #include "platform/Beep.h"
 #include "platform/Control.h"
@@ -7,7 +7,6 @@
 #include "shell/core/GameBoxCommands.h"
 #include "shell/ui/GameBox.h"
 #include "shell/ui/Program.h"
-#include "statistics/ui/RangeSelectorDialog.h"
 
 #include <QPushButton>
 #include <QToolButton>
@@ -35,10 +34,7 @@ int gameBoxButtonOf(uint16_t command) {
 } // namespace
 
 DialogHost::DialogHost(Program &program) : program_(program) {
-  setFactory(hosted::RangeSelector, [this](const platform::DialogTemplate &t) -> platform::TemplateDialog * {
-    return new RangeSelectorDialog(t, *this);
-  });
-
+  program_.dialogHost = this;
   ProgramHooks &hooks = program_.hooks;
   previousGameClosed_ = hooks.gameClosed;
   hooks.gameClosed = [this] {
@@ -57,16 +53,25 @@ DialogHost::DialogHost(Program &program) : program_(program) {
 }
 
 DialogHost::~DialogHost() {
+  program_.dialogHost = nullptr;
   program_.hooks.gameClosed = previousGameClosed_;
   program_.hooks.resetStatisticsSelections = previousResetSelections_;
   program_.commandHandlers.erase(hosted::RangeSelector);
+  destroyDialogs();
+}
+
+void DialogHost::destroyDialogs() {
   for (const auto &entry : registry_.entries())
     delete entry.window.data();
+  registry_.clear();
+  handles_.clear();
 }
 
 void DialogHost::setFactory(uint16_t command, Factory factory) { factories_[command] = std::move(factory); }
 
 void DialogHost::addRefreshStep(std::function<void(int)> step) { refreshSteps_.push_back(std::move(step)); }
+
+void DialogHost::setRangeCheck(std::function<bool(int)> check) { rangeCheck_ = std::move(check); }
 
 QWidget *DialogHost::handle(DialogHandle which) const {
   auto it = handles_.find(which);
@@ -76,10 +81,6 @@ QWidget *DialogHost::handle(DialogHandle which) const {
 void DialogHost::setHandle(DialogHandle which, QWidget *window) {
   if (which != DialogHandle::None)
     handles_[which] = window;
-}
-
-RangeSelectorDialog *DialogHost::rangeSelector() const {
-  return qobject_cast<RangeSelectorDialog *>(handle(DialogHandle::RangeSelector));
 }
 
 uint16_t DialogHost::commandOf(QWidget *dialog) const {
@@ -119,8 +120,7 @@ platform::TemplateDialog *DialogHost::openStatsDialog(QWidget *owner, uint16_t c
   dialog->setAttribute(Qt::WA_DeleteOnClose, false);
   if (info->locksEditing)
     program_.lockGameEditing(true);
-  int entry = registry_.add(command, dialog);
-  program_.modelessDialogs[size_t(entry)] = dialog;
+  registry_.add(command, dialog);
   setHandle(info->handle, dialog);
   if (info->rangeButton)
     addRangeButton(dialog);
@@ -169,13 +169,11 @@ void DialogHost::closeStatsDialog(QWidget *dialog) {
   }
   if (info)
     handles_.erase(info->handle);
-  int entry = registry_.indexOf(QPointer<QWidget>(dialog));
-  if (entry < 0)
+  if (registry_.indexOf(QPointer<QWidget>(dialog)) < 0)
     return;
   if (box)
     box->enableMenuItem(command, true);
   registry_.remove(QPointer<QWidget>(dialog));
-  program_.modelessDialogs[size_t(entry)].clear();
   dialog->hide();
   dialog->deleteLater();
 }
@@ -196,17 +194,11 @@ void DialogHost::showRangeSelector() {
 }
 
 void DialogHost::refreshStatistics(int control) {
-  if (RangeSelectorDialog *selector = rangeSelector()) {
-    // The selector's own spins report the values it sets; they are not acted on meanwhile.
-    statsBusy = true;
-    selector->validate(control);
-    statsBusy = false;
-    if (control == 312)
-      return;
-  }
+  // The windows' own spins report the values the refresh sets; they are not acted on meanwhile.
   statsBusy = true;
-  for (const auto &step : refreshSteps_)
-    step(control);
+  if (!rangeCheck_ || rangeCheck_(control))
+    for (const auto &step : refreshSteps_)
+      step(control);
   statsBusy = false;
 }
 

@@ -1,12 +1,15 @@
 // The result of an operation that yields a value or tells the user why it did not.
 #pragma once
 
-#include "shell/core/Message.h"
+#include "base/Message.h"
 
 #include <optional>
 #include <utility>
 
 namespace zeblo {
+
+// The value of an operation that yields nothing but may fail.
+struct Done {};
 
 template <class T> struct Outcome {
   std::optional<T> value;

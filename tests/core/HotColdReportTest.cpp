@@ -26,13 +26,13 @@ TEST(StatHotColdReport, RowsOfRanksAndNumbersWithTheLastDrawsMarks) {
   HotTable hot;
   ColdTable cold;
   RankPositions positions;
-  const HotColdReport r =
+  const Outcome<SuggestedFile> r =
       buildHotColdReport(game, "/games/v2.1/TEST.ZEB", DrawRange{4, 4, 4}, 0, hot, cold, positions);
-  ASSERT_TRUE(r.ok);
-  EXPECT_EQ(r.path, "/games/v2.1/TEST.LST");
-  const auto lines = linesOf(r.text);
-  ASSERT_EQ(lines.size(), 7u + 9u);                   // the range line is followed by an empty line
-  EXPECT_EQ(r.text.size(), r.text.rfind("\n\r") + 2); // every line ends with LF CR
+  ASSERT_TRUE(r.ok());
+  EXPECT_EQ(r.value->path, "/games/v2.1/TEST.LST");
+  const auto lines = linesOf(r.value->text);
+  ASSERT_EQ(lines.size(), 7u + 9u); // the range line is followed by an empty line
+  EXPECT_EQ(r.value->text.size(), r.value->text.rfind("\n\r") + 2); // every line ends with LF CR
   EXPECT_EQ(lines[0], "  Game File Name: TEST.ZEB\n\r");
   EXPECT_EQ(lines[1], "  Test game\n\r");
   EXPECT_EQ(lines[2], "  Set Number = 1, Cage Number = 1\n\r");
@@ -54,16 +54,18 @@ TEST(StatHotColdReport, NoRankMarksWithoutARecordBeforeTheEndDraw) {
   ColdTable cold;
   RankPositions positions;
   // End draw 1: no draw precedes it, so no rank record describes it.
-  const HotColdReport first = buildHotColdReport(game, "x", DrawRange{1, 1, 1}, 0, hot, cold, positions);
-  ASSERT_TRUE(first.ok);
-  EXPECT_EQ(first.path, "x.LST");
-  EXPECT_EQ(first.text.find(" h "), std::string::npos);
-  EXPECT_EQ(first.text.find(" c "), std::string::npos);
-  EXPECT_NE(first.text.find(" d "), std::string::npos);
+  const Outcome<SuggestedFile> first =
+      buildHotColdReport(game, "x", DrawRange{1, 1, 1}, 0, hot, cold, positions);
+  ASSERT_TRUE(first.ok());
+  EXPECT_EQ(first.value->path, "x.LST");
+  EXPECT_EQ(first.value->text.find(" h "), std::string::npos);
+  EXPECT_EQ(first.value->text.find(" c "), std::string::npos);
+  EXPECT_NE(first.value->text.find(" d "), std::string::npos);
 
   // Without a position block the number marks remain, the rank marks stay blank.
   RankPositions none;
-  const HotColdReport blank = WriteHotColdReport(game, "x", DrawRange{3, 3, 3}, 0, hot, cold, none);
-  EXPECT_EQ(blank.text.find(" h "), std::string::npos);
-  EXPECT_EQ(linesOf(blank.text).size(), 7u + 10u);
+  const Outcome<SuggestedFile> blank =
+      buildHotColdReportText(game, "x", DrawRange{3, 3, 3}, 0, hot, cold, none);
+  EXPECT_EQ(blank.value->text.find(" h "), std::string::npos);
+  EXPECT_EQ(linesOf(blank.value->text).size(), 7u + 10u);
 }

@@ -1,5 +1,5 @@
-#include "statistics/core/CombinationReport.h"
 #include "statistics/core/Combinations.h"
+#include "statistics/core/CombinationReport.h"
 
 #include "StatTestGames.h"
 
@@ -17,7 +17,7 @@ Combination counted(const GameView &game, unsigned a, unsigned b, unsigned x, un
   c.second = uint16_t(y);
   c.third = uint16_t(z);
   c.size = z ? 3 : 2;
-  CountCombination(game, a, b, c);
+  countCombination(game, a, b, c);
   return c;
 }
 
@@ -44,7 +44,7 @@ TEST(CombinationCount, APairNeverSeenIsAsOldAsTheRange) {
   const auto image = makeGame({{1, 3, 1, 9}}, draws);
   const GameView game(image.data());
   SelectedNumbers chosen{{7, 8, 9}, 2};
-  const Combination c = CountSelected(game, defaultDrawRange(game.drawCount()), chosen);
+  const Combination c = countSelected(game, defaultDrawRange(game.drawCount()), chosen);
   EXPECT_EQ(c.total, 0);
   EXPECT_EQ(c.last, 100);
 }
@@ -77,14 +77,14 @@ TEST(CombinationCount, CalculationMatchesCountingEachCombination) {
   const GameView game(image.data());
   const DrawRange range{280, 200, 25};
 
-  const CombinationResults calc = CalculateCombinations(game, range, 9);
+  const CombinationResults calc = calculateCombinations(game, range, 9);
   ASSERT_FALSE(calc.full);
   std::vector<Combination> expected;
   for (unsigned x = 1; x <= 20; ++x)
     for (unsigned y = x; y <= 20; ++y) {
       Combination c = counted(game, range.startDraw(), range.endDraw, x, y);
       c.positions = 6;
-      CountCombination(game, range.startDraw(), range.endDraw, c);
+      countCombination(game, range.startDraw(), range.endDraw, c);
       if (c.total >= 9)
         expected.push_back(c);
     }
@@ -95,7 +95,7 @@ TEST(CombinationCount, CalculationMatchesCountingEachCombination) {
       Combination t = expected[i];
       t.third = uint16_t(z);
       t.size = 3;
-      CountCombination(game, range.startDraw(), range.endDraw, t);
+      countCombination(game, range.startDraw(), range.endDraw, t);
       if (t.total >= 9)
         expected.push_back(t);
     }
@@ -106,7 +106,7 @@ TEST(CombinationCount, AFullTableEndsAtTwelveHundred) {
   std::mt19937 rng(3);
   const auto image = stattest::randomGame(rng, 400, 20, 1, 80);
   const GameView game(image.data());
-  const CombinationResults calc = CalculateCombinations(game, DrawRange{400, 400, 25}, 3);
+  const CombinationResults calc = calculateCombinations(game, DrawRange{400, 400, 25}, 3);
   EXPECT_TRUE(calc.full);
   EXPECT_EQ(calc.results.size(), kMaxCombinationResults);
   EXPECT_EQ(calc.results.back().size, 2);
@@ -119,19 +119,19 @@ TEST(CombinationReport, TwoResultsToALineAndAnOddLastEntryWithoutLineEnd) {
   results[0] = {3, 1, 2, 0, 2, 12, 0};
   results[1] = {3, 2, 3, 0, 2, 10, 4};
   results[2] = {3, 1, 2, 3, 3, 9, 101};
-  const CombinationReport r =
-      WriteCombinationReport(game, "/home/u/v1.0/lotto.zeb", DrawRange{120, 100, 25}, 9, results);
-  ASSERT_TRUE(r.ok);
-  EXPECT_EQ(r.path, "/home/u/v1.0/lotto.EXP");
-  EXPECT_EQ(r.text, "  Game File Name: LOTTO.ZEB\n\r\n\r"
-                    "  Start Draw = 21,   End Draw = 120,  Total Draws = 100\n\r\n\r"
-                    "  Minimum Hits = 9,   Total Combinations Found = 3\n\r\n\r"
-                    "  1st# 2nd# 3rd# Total Last  |  1st# 2nd# 3rd# Total Last\n\r"
-                    "    1    2        12     0   |    2    3        10     4\n\r"
-                    "    1    2    3    9   101");
+  const Outcome<SuggestedFile> r =
+      buildCombinationReport(game, "/home/u/v1.0/lotto.zeb", DrawRange{120, 100, 25}, 9, results);
+  ASSERT_TRUE(r.ok());
+  EXPECT_EQ(r.value->path, "/home/u/v1.0/lotto.EXP");
+  EXPECT_EQ(r.value->text, "  Game File Name: LOTTO.ZEB\n\r\n\r"
+                           "  Start Draw = 21,   End Draw = 120,  Total Draws = 100\n\r\n\r"
+                           "  Minimum Hits = 9,   Total Combinations Found = 3\n\r\n\r"
+                           "  1st# 2nd# 3rd# Total Last  |  1st# 2nd# 3rd# Total Last\n\r"
+                           "    1    2        12     0   |    2    3        10     4\n\r"
+                           "    1    2    3    9   101");
 
-  const CombinationReport none = WriteCombinationReport(game, "lotto", DrawRange{120, 100, 25}, 9, {});
-  EXPECT_FALSE(none.ok);
+  const Outcome<SuggestedFile> none = buildCombinationReport(game, "lotto", DrawRange{120, 100, 25}, 9, {});
+  EXPECT_FALSE(none.ok());
   EXPECT_EQ(none.message, (Message{"No combinations where found.", "Combinations", MessageIcon::Information,
                                    MessageButtons::Ok}));
 }

@@ -1,4 +1,6 @@
-#include "shell/core/FileIo.h"
+#include "base/FileIo.h"
+
+#include "base/FileNames.h"
 
 #include <algorithm>
 #include <cerrno>
@@ -11,14 +13,6 @@ namespace zeblo {
 namespace {
 
 FileResult failure() { return FileResult{false, errno}; }
-
-// The folder part of a path, "." for a bare name.
-std::string folderOf(const std::string &path) {
-  size_t slash = path.find_last_of('/');
-  if (slash == std::string::npos)
-    return ".";
-  return slash == 0 ? "/" : path.substr(0, slash);
-}
 
 bool writeAll(int fd, const uint8_t *data, size_t size) {
   while (size > 0) {
@@ -61,7 +55,7 @@ FileResult readWholeFile(const std::string &path, std::vector<uint8_t> &bytes, s
 }
 
 FileResult writeFileAtomically(const std::string &path, const void *data, size_t size) {
-  std::string temporary = folderOf(path) + "/.zeblo-XXXXXX";
+  std::string temporary = folderOf(path) + ".zeblo-XXXXXX";
   int fd = ::mkstemp(temporary.data());
   if (fd < 0)
     return failure();

@@ -1,4 +1,4 @@
-#include "shell/core/Version.h"
+#include "base/Version.h"
 
 namespace zeblo {
 

@@ -2,7 +2,8 @@
 // to the front), registers it in the ten-entry registry, takes the game-editing lock for the
 // dialogs that show draws, gives some a Range Selector button, places it where it was last
 // left, closes it again, and runs the refresh sequence when the draw range changes. It also
-// owns the shared draw range and the guards of the statistics dialogs.
+// holds the shared draw range and the guards of the statistics dialogs. The registry is the
+// program's one list of open modeless dialogs: they are destroyed with the GameBox.
 #pragma once
 
 #include "statistics/core/DrawRange.h"
@@ -24,12 +25,12 @@ struct DialogTemplate;
 namespace zeblo::ui {
 
 class Program;
-class RangeSelectorDialog;
 
 class DialogHost {
 public:
-  // Installs the host into the program: the Range Selector and view commands, the range reset
-  // of every draw-list rebuild and the close of the Range Selector with the game.
+  // Installs the host into the program: the Range Selector command, the range reset of every
+  // draw-list rebuild and the close of the Range Selector with the game. The Range Selector's
+  // window comes from the factory that its own code installs.
   explicit DialogHost(Program &program);
   ~DialogHost();
   DialogHost(const DialogHost &) = delete;
@@ -49,6 +50,9 @@ public:
   // Steps of the refresh sequence that other statistics windows add (recomputing their figures);
   // each gets the id of the control that changed.
   void addRefreshStep(std::function<void(int control)> step);
+  // The Range Selector's check of the range after a change of control, run before the refresh
+  // steps; false ends the refresh there.
+  void setRangeCheck(std::function<bool(int control)> check);
 
   // OpenStatsDialog: the dialog, or nullptr when it cannot be loaded or no registry entry is free.
   platform::TemplateDialog *openStatsDialog(QWidget *owner, uint16_t command);
@@ -63,12 +67,13 @@ public:
 
   // The Range Selector command: created when it does not exist, then shown with the focus.
   void showRangeSelector();
-  RangeSelectorDialog *rangeSelector() const;
   // RefreshStatistics after a value change of control (311, 312, 314, 194 or 326).
   void refreshStatistics(int control);
   // A hosted dialog moved: its position goes to the profile under its key.
   void dialogMoved(QWidget *dialog);
   void beep(int frequency, int milliseconds);
+  // Destroys every dialog in the registry and clears it.
+  void destroyDialogs();
 
 private:
   void addRangeButton(platform::TemplateDialog *dialog);
@@ -79,6 +84,7 @@ private:
   std::map<DialogHandle, QPointer<QWidget>> handles_;
   std::map<uint16_t, Factory> factories_;
   std::vector<std::function<void(int)>> refreshSteps_;
+  std::function<bool(int)> rangeCheck_;
   uint16_t opening_ = 0;
   std::function<void()> previousGameClosed_;
   std::function<void()> previousResetSelections_;

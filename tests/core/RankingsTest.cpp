@@ -1,6 +1,6 @@
+#include "statistics/core/Rankings.h"
 #include "statistics/core/NumberFigures.h"
 #include "statistics/core/RankPositions.h"
-#include "statistics/core/Rankings.h"
 
 #include "StatTestGames.h"
 
@@ -20,8 +20,8 @@ Ranked rank(const GameView &game, unsigned a, unsigned b, unsigned s = 0) {
   Ranked r;
   r.hot.mark();
   r.cold.mark();
-  RankHot(game, a, b, r.hot, s);
-  RankCold(game, a, b, r.cold, s);
+  rankHot(game, a, b, r.hot, s);
+  rankCold(game, a, b, r.cold, s);
   return r;
 }
 
@@ -117,15 +117,15 @@ TEST(RankHotCold, MatchesTheLiteralStepsOnRandomGames) {
       slow.cold.mark();
       stattest::literalRankHot(game, start, 300, slow.hot, 0);
       stattest::literalRankCold(game, start, 300, slow.cold, 0);
-      RankHot(game, 301, 420, fast.hot, 0);
-      RankCold(game, 301, 420, fast.cold, 0);
+      rankHot(game, 301, 420, fast.hot, 0);
+      rankCold(game, 301, 420, fast.cold, 0);
       stattest::literalRankHot(game, 301, 420, slow.hot, 0);
       stattest::literalRankCold(game, 301, 420, slow.cold, 0);
       EXPECT_EQ(fast.hot.entries, slow.hot.entries) << int(shape.high) << " from " << start;
       EXPECT_EQ(fast.cold.entries, slow.cold.entries) << int(shape.high) << " from " << start;
 
       RankPositions positions;
-      ASSERT_TRUE(BuildPositions(game, DrawRange{420, 421 - start, 1}, positions).ok);
+      ASSERT_TRUE(buildPositions(game, DrawRange{420, 421 - start, 1}, positions).ok());
       const auto expected = stattest::literalPositions(game, start);
       ASSERT_EQ(std::vector<uint8_t>(positions.hotRecords(), positions.hotRecords() + expected.size()),
                 expected)
@@ -141,10 +141,10 @@ TEST(RankHotCold, RankHitsSkipTheRangesFirstDraw) {
   const DrawRange range{4, 4, 4};
   Ranked r = rank(game, 1, 4);
   RankPositions positions;
-  ASSERT_TRUE(BuildPositions(game, range, positions).ok);
+  ASSERT_TRUE(buildPositions(game, range, positions).ok());
   // The span runs to the end of the table: draw 5 is ranked over draws 1 .. 4.
   EXPECT_EQ(positions.hotRank(3, 0), 1);
-  CountRankHits(game, range, 0, positions, r.hot, r.cold);
+  countRankHits(game, range, 0, positions, r.hot, r.cold);
   // Draws 2, 3, 4 only: 5 stood at hot rank 5 (3, 1, 2, 4, 5 ...), 3 at rank 2 (5 had just
   // reached 1 hit), 7 at rank 7.
   EXPECT_EQ(r.hot.entries[4].rankHits, 1u);
@@ -156,13 +156,13 @@ TEST(RankHotCold, RankHitsSkipTheRangesFirstDraw) {
   EXPECT_EQ(total, 3u);
 
   const DrawRange oneDraw{4, 1, 1};
-  ASSERT_TRUE(BuildPositions(game, oneDraw, positions).ok);
-  CountRankHits(game, oneDraw, 0, positions, r.hot, r.cold);
+  ASSERT_TRUE(buildPositions(game, oneDraw, positions).ok());
+  countRankHits(game, oneDraw, 0, positions, r.hot, r.cold);
   for (unsigned i = 0; i < 100; ++i)
     EXPECT_EQ(r.hot.entries[i].rankHits + r.cold.entries[i].rankHits, 0u);
 
   RankPositions none; // never allocated: nothing is read
-  CountRankHits(game, range, 0, none, r.hot, r.cold);
+  countRankHits(game, range, 0, none, r.hot, r.cold);
   EXPECT_EQ(r.hot.entries[1].rankHits, 0u);
 }
 
@@ -172,7 +172,7 @@ TEST(RankHotCold, FiguresForAHotRankShowThatNumber) {
   const Ranked r = rank(game, 1, 4);
   EXPECT_EQ(rankCount(game.set(1)), 10u);
   const NumberFigures f =
-      ShowNumberFigures(game.set(1), r.hot, r.cold, FigureControl::HotRank, CycleType::None, {0, 1, 1});
+      computeNumberFigures(game.set(1), r.hot, r.cold, FigureControl::HotRank, CycleType::None, {0, 1, 1});
   EXPECT_EQ(f.spins.drawBoxNumber, 3u);
   EXPECT_EQ(f.spins.hotRank, 1u);
   EXPECT_EQ(f.spins.coldRank, 9u);
@@ -181,7 +181,7 @@ TEST(RankHotCold, FiguresForAHotRankShowThatNumber) {
   EXPECT_EQ(f.maxGap, 1u);
   // Another control with the cold cycle shown follows the cold rank; rank 10 is the tenth number.
   const NumberFigures g =
-      ShowNumberFigures(game.set(1), r.hot, r.cold, FigureControl::Other, CycleType::ColdRank, {0, 1, 99});
+      computeNumberFigures(game.set(1), r.hot, r.cold, FigureControl::Other, CycleType::ColdRank, {0, 1, 99});
   EXPECT_EQ(g.spins.coldRank, 10u);
   EXPECT_EQ(g.spins.drawBoxNumber, 7u);
   EXPECT_EQ(setDependentLimits(game.set(1)).number, 0u);

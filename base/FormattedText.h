@@ -1,4 +1,4 @@
-// Formatted appends for the statistics reports.
+// printf-style text that grows to whatever the format produces: nothing is ever cut off.
 #pragma once
 
 #include <string>
@@ -7,5 +7,8 @@ namespace zeblo {
 
 // Appends printf-style text to `text`.
 void appendFormatted(std::string &text, const char *format, ...) __attribute__((format(printf, 2, 3)));
+
+// printf-style text as a string.
+std::string formatText(const char *format, ...) __attribute__((format(printf, 1, 2)));
 
 } // namespace zeblo
