@@ -5,13 +5,16 @@ JOBS       ?= $(shell nproc)
 SAMPLE     ?= data/samples/\#XNYLOT.ZEB
 CMAKE_ARGS ?=
 
-.PHONY: run test deps configure build asan bench format format-check fuzz clean
+.PHONY: run test deps configure build asan bench format format-check tidy fuzz clean
+
+# Runs cmake quietly; its output is shown when it fails. $(call cmake_quiet,BUILD-DIR,ARGUMENTS)
+cmake_quiet = mkdir -p $(1) && cmake $(2) >$(1)/configure.log 2>&1 || { cat $(1)/configure.log; exit 1; }
 
 deps:
 	@bash scripts/install-deps.sh
 
 configure: deps
-	@cmake -S . -B $(BUILD) -DCMAKE_BUILD_TYPE=RelWithDebInfo $(CMAKE_ARGS) >/dev/null
+	@$(call cmake_quiet,$(BUILD),-S . -B $(BUILD) -DCMAKE_BUILD_TYPE=RelWithDebInfo $(CMAKE_ARGS))
 
 build: configure
 	@cmake --build $(BUILD) -j $(JOBS)
@@ -24,17 +27,18 @@ test: build
 
 # The core and the engine under AddressSanitizer and UndefinedBehaviorSanitizer.
 asan: deps
-	@cmake -S . -B $(ASAN_BUILD) -DCMAKE_BUILD_TYPE=Debug -DZEBLO_SANITIZE=ON -DZEBLO_CORE_ONLY=ON \
-	  -DZEBLO_BENCH=OFF >/dev/null
+	@$(call cmake_quiet,$(ASAN_BUILD),-S . -B $(ASAN_BUILD) -DCMAKE_BUILD_TYPE=Debug -DZEBLO_SANITIZE=ON \
+	  -DZEBLO_CORE_ONLY=ON -DZEBLO_BENCH=OFF)
 	@cmake --build $(ASAN_BUILD) -j $(JOBS)
 	@cd $(ASAN_BUILD) && ASAN_OPTIONS=detect_leaks=1 UBSAN_OPTIONS=print_stacktrace=1 \
 	  ctest --output-on-failure -j $(JOBS) -L 'core|engine|cli'
 
 bench: build
-	@for b in $(BUILD)/bin/bench_*; do [ -x "$$b" ] && "$$b"; done; true
+	@for b in $(BUILD)/bin/bench_*; do [ ! -x "$$b" ] || "$$b" || exit 1; done
 
 fuzz: deps
-	@CC=clang CXX=clang++ cmake -S . -B build-fuzz -DZEBLO_FUZZ=ON -DZEBLO_CORE_ONLY=ON -DZEBLO_BENCH=OFF >/dev/null
+	@export CC=clang CXX=clang++; $(call cmake_quiet,build-fuzz,-S . -B build-fuzz -DZEBLO_FUZZ=ON -DZEBLO_CORE_ONLY=ON \
+	  -DZEBLO_BENCH=OFF)
 	@cmake --build build-fuzz -j $(JOBS)
 
 format:
@@ -42,6 +46,10 @@ format:
 
 format-check:
 	@git ls-files '*.cpp' '*.h' '*.c' | xargs clang-format --dry-run --Werror
+
+# clang-tidy with the checks of .clang-tidy over the program's own sources; any finding fails.
+tidy: build
+	@bash scripts/run-tidy.sh $(BUILD) $(JOBS)
 
 clean:
 	@rm -rf $(BUILD) $(ASAN_BUILD) build-fuzz

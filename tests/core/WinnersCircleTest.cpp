@@ -1,5 +1,5 @@
-#include "tests/engine/TestGame.h"
 #include "textio/core/WinnersCircle.h"
+#include "tests/engine/TestGame.h"
 
 #include <gtest/gtest.h>
 
