@@ -21,7 +21,8 @@ std::optional<std::string> Arguments::option(const std::string &name) const {
 }
 
 std::optional<Arguments> parseArguments(const std::vector<std::string> &args,
-                                        const std::set<std::string> &options, std::string &error) {
+                                        const std::set<std::string> &options, std::string &error,
+                                        const std::set<std::string> &flags) {
   Arguments parsed;
   for (size_t i = 0; i < args.size(); ++i) {
     const std::string &arg = args[i];
@@ -31,6 +32,10 @@ std::optional<Arguments> parseArguments(const std::vector<std::string> &args,
     }
     if (arg.size() < 2 || arg[0] != '-') {
       parsed.positional.push_back(arg);
+      continue;
+    }
+    if (flags.count(arg)) {
+      parsed.flags.insert(arg);
       continue;
     }
     std::string name = arg;
@@ -61,9 +66,9 @@ std::optional<Arguments> parseArguments(const std::vector<std::string> &args,
 
 std::optional<Arguments> startCommand(const Command &command, const std::vector<std::string> &args,
                                       const std::set<std::string> &options, size_t positionalCount,
-                                      int &exitCode) {
+                                      int &exitCode, const std::set<std::string> &flags) {
   std::string error;
-  std::optional<Arguments> parsed = parseArguments(args, options, error);
+  std::optional<Arguments> parsed = parseArguments(args, options, error, flags);
   if (parsed && parsed->help) {
     std::cout << command.help;
     exitCode = kSuccess;
@@ -147,8 +152,8 @@ std::optional<GameImage> loadCheckedGame(const std::string &path, int &exitCode)
 
 std::optional<GameCommand> startGameCommand(const Command &command, const std::vector<std::string> &args,
                                             const std::set<std::string> &options, size_t positionalCount,
-                                            int &exitCode) {
-  std::optional<Arguments> parsed = startCommand(command, args, options, positionalCount, exitCode);
+                                            int &exitCode, const std::set<std::string> &flags) {
+  std::optional<Arguments> parsed = startCommand(command, args, options, positionalCount, exitCode, flags);
   if (!parsed)
     return std::nullopt;
   std::optional<GameImage> game = loadCheckedGame(parsed->positional[0], exitCode);

@@ -23,15 +23,19 @@ enum ExitCode { kSuccess = 0, kRefused = 1, kUsage = 2 };
 struct Arguments {
   std::vector<std::string> positional;
   std::map<std::string, std::string> options; // "-o", "--set"... with their values
+  std::set<std::string> flags;                // "--dry-run"...: options without a value
   bool help = false;
 
   std::optional<std::string> option(const std::string &name) const;
+  bool flag(const std::string &name) const { return flags.count(name) > 0; }
 };
 
 // Splits the arguments after the command's name. Options take one value ("--set 2" or
-// "--set=2"); "--help" may stand anywhere. Unknown options and missing values are usage errors.
+// "--set=2"); flags take none; "--help" may stand anywhere. Unknown options and missing values are
+// usage errors.
 std::optional<Arguments> parseArguments(const std::vector<std::string> &args,
-                                        const std::set<std::string> &options, std::string &error);
+                                        const std::set<std::string> &options, std::string &error,
+                                        const std::set<std::string> &flags = {});
 
 struct Command;
 
@@ -40,7 +44,7 @@ struct Command;
 // (exitCode set).
 std::optional<Arguments> startCommand(const Command &command, const std::vector<std::string> &args,
                                       const std::set<std::string> &options, size_t positionalCount,
-                                      int &exitCode);
+                                      int &exitCode, const std::set<std::string> &flags = {});
 
 // A refusal by the program's rules: "title: text" on standard error, exit code 1.
 int refuse(const Message &message);
@@ -73,7 +77,7 @@ struct GameCommand {
 };
 std::optional<GameCommand> startGameCommand(const Command &command, const std::vector<std::string> &args,
                                             const std::set<std::string> &options, size_t positionalCount,
-                                            int &exitCode);
+                                            int &exitCode, const std::set<std::string> &flags = {});
 
 // A ticket file of the game, opened as the PlayBox opens it. Reports failures itself.
 std::optional<TicketImage> loadTickets(const std::string &path, const GameView &game, int &exitCode);

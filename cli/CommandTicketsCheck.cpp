@@ -1,7 +1,9 @@
 #include "cli/CliSupport.h"
 #include "cli/Commands.h"
 
+#include "cli/OutputFormat.h"
 #include "engine/ZebloEngine.h"
+#include "textio/core/CsvDates.h"
 #include "textio/core/TicketFile.h"
 #include "textio/core/WinnersCircle.h"
 #include "textio/core/WinnersReport.h"
@@ -15,6 +17,14 @@
 namespace zeblo::cli {
 
 namespace {
+
+// The ISO date of a 1-based draw number, empty when there is no such draw.
+std::string drawDate(const GameView &game, unsigned drawNumber) {
+  if (drawNumber < 1 || drawNumber > game.drawCount())
+    return "";
+  const DrawRecord &d = game.draw(drawNumber - 1);
+  return isoDateText({d.year, d.month, d.day});
+}
 
 const std::map<std::string, CompareMode> kModes = {
     {"plain", Plain},       {"alternate", Alternate}, {"straight", Straight},
@@ -57,8 +67,9 @@ bool readCompareOptions(const Arguments &args, const GameView &game, CompareMode
 int runTicketsCheck(const std::vector<std::string> &args) {
   int exitCode = kSuccess;
   std::optional<GameCommand> parsed = startGameCommand(
-      ticketsCheckCommand, args, {"--min-hits", "--start", "--end", "--mode", "-o"}, 2, exitCode);
-  if (!parsed)
+      ticketsCheckCommand, args, {"--min-hits", "--start", "--end", "--mode", "-o", "--format"}, 2, exitCode);
+  OutputFormat format = OutputFormat::Text;
+  if (!parsed || !formatOption(parsed->arguments, ticketsCheckCommand.name, true, format, exitCode))
     return exitCode;
   GameImage &game = parsed->game;
   const std::string &ticketsPath = parsed->arguments.positional[1];
@@ -102,7 +113,29 @@ int runTicketsCheck(const std::vector<std::string> &args) {
   Outcome<std::string> report = buildWinnersReport(input);
   if (!report.ok())
     return refuse(report);
-  return writeOutput(parsed->arguments.option("-o"), *report.value);
+  std::optional<std::string> output = parsed->arguments.option("-o");
+  if (format == OutputFormat::Text)
+    return writeOutput(output, *report.value);
+  if (format == OutputFormat::Csv) {
+    std::string text = csvLine({"ticket", "draw", "date", "hits"});
+    for (const CompareResult &r : input.results)
+      text += csvLine({std::to_string(r.ticketNumber), std::to_string(r.drawNumber),
+                       drawDate(view, r.drawNumber), std::to_string(r.hits)});
+    return writeOutput(output, text);
+  }
+  nlohmann::json wins = nlohmann::json::array();
+  for (const CompareResult &r : input.results)
+    wins.push_back({{"ticket", uint32_t(r.ticketNumber)},
+                    {"draw", uint32_t(r.drawNumber)},
+                    {"date", drawDate(view, r.drawNumber)},
+                    {"hits", uint32_t(r.hits)}});
+  return writeOutput(output, jsonText({{"gameFileName", input.gameFileName},
+                                       {"startDraw", startDraw},
+                                       {"endDraw", endDraw},
+                                       {"totalTickets", input.ticketCount},
+                                       {"minimumHits", minHits},
+                                       {"totalWins", input.results.size()},
+                                       {"wins", std::move(wins)}}));
 }
 
 } // namespace
@@ -111,7 +144,7 @@ const Command ticketsCheckCommand{
     "tickets check", "check tickets against draws and write the winners report",
     "usage: zeblo tickets check GAME TICKETS [--min-hits H] [--start S] [--end E]\n"
     "                           [--mode plain|alternate|straight|anyorder|frontpair|backpair]\n"
-    "                           [-o FILE]\n\n"
+    "                           [--format text|csv|json] [-o FILE]\n\n"
     "Checks every ticket of the ticket file TICKETS against the draws S to E of the game file\n"
     "GAME (both default to the last draw) and writes the winners report: every ticket and draw\n"
     "with at least H hits. The Winners Circle's rules apply: H runs from 2 (for digit games from\n"
@@ -119,7 +152,7 @@ const Command ticketsCheckCommand{
     "digit game of four); the modes straight, anyorder, frontpair and backpair are those of\n"
     "digit games (straight first; a pair mode checks 2 hits), alternate is offered for games\n"
     "with an alternate set, and plain for all other games. The text goes to standard output,\n"
-    "or to FILE with -o.\n",
+    "or to FILE with -o. With --format csv or json, one row per win: ticket, draw, date, hits.\n",
     runTicketsCheck};
 
 } // namespace zeblo::cli

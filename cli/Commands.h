@@ -17,6 +17,7 @@ extern const Command listCommand;
 extern const Command checkCommand;
 extern const Command exportCommand;
 extern const Command importCommand;
+extern const Command importCsvCommand;
 extern const Command reportHotColdCommand;
 extern const Command reportCombosCommand;
 extern const Command ticketsImportCommand;

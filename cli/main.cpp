@@ -11,9 +11,10 @@ namespace {
 using zeblo::cli::Command;
 
 const Command *const kCommands[] = {
-    &zeblo::cli::listCommand,          &zeblo::cli::checkCommand,         &zeblo::cli::exportCommand,
-    &zeblo::cli::importCommand,        &zeblo::cli::reportHotColdCommand, &zeblo::cli::reportCombosCommand,
-    &zeblo::cli::ticketsImportCommand, &zeblo::cli::ticketsExportCommand, &zeblo::cli::ticketsCheckCommand,
+    &zeblo::cli::listCommand,         &zeblo::cli::checkCommand,         &zeblo::cli::exportCommand,
+    &zeblo::cli::importCommand,       &zeblo::cli::importCsvCommand,     &zeblo::cli::reportHotColdCommand,
+    &zeblo::cli::reportCombosCommand, &zeblo::cli::ticketsImportCommand, &zeblo::cli::ticketsExportCommand,
+    &zeblo::cli::ticketsCheckCommand,
 };
 
 void printUsage(std::ostream &out) {

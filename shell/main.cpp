@@ -3,6 +3,7 @@
 #include "shell/ui/DialogHost.h"
 #include "shell/ui/Program.h"
 #include "statistics/ui/RangeSelectorDialog.h"
+#include "textio/ui/CsvImportCommands.h"
 
 #include <QApplication>
 #include <QGuiApplication>
@@ -15,6 +16,7 @@ int main(int argc, char *argv[]) {
   zeblo::ui::DialogHost dialogHost(program);
   zeblo::ui::installRangeSelector(dialogHost);
   zeblo::ui::GameEditingCommands gameEditing(program, dialogHost);
+  zeblo::ui::CsvImportCommands csvImport(program);
   if (std::optional<int> exitCode = program.start(arguments))
     return *exitCode;
   return program.run();

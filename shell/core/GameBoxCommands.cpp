@@ -85,8 +85,8 @@ EnabledStates afterRebuildStates(unsigned drawCount) {
 EnabledStates gameEditingStates(bool lockHeld) {
   EnabledStates states;
   add(states.menuItems,
-      {command::Open, command::NewGame, command::Import, command::AddDraw, command::AlterDraw,
-       command::EraseDraw, command::ChangeGame, command::DefaultWindows},
+      {command::Open, command::NewGame, command::Import, command::ImportCsv, command::AddDraw,
+       command::AlterDraw, command::EraseDraw, command::ChangeGame, command::DefaultWindows},
       !lockHeld);
   add(states.buttons, {402, 404, 406, 408}, !lockHeld);
   return states;

@@ -26,6 +26,7 @@ constexpr int Open = 1200;
 constexpr int NewGame = 1100;
 constexpr int SaveAs = 1104;
 constexpr int Import = 1300;
+constexpr int ImportCsv = 1310; // draws from a CSV file: the program's own addition beside Import
 constexpr int Export = 1400;
 constexpr int Exit = 262;
 constexpr int AddDraw = 2200;

@@ -41,6 +41,43 @@ char mark(bool on, char c) { return on ? c : ' '; }
 
 } // namespace
 
+std::vector<HotColdRow> hotColdRows(const GameView &game, const DrawRange &range, unsigned s,
+                                    const HotTable &hot, const ColdTable &cold,
+                                    const RankPositions &positions) {
+  std::vector<HotColdRow> rows;
+  if (s >= game.setCount())
+    return rows;
+  const SetRule &set = game.set(s + 1);
+  const unsigned count = setNumberCount(set);
+  const EndDrawMarks marks = endDrawMarks(game, range, s, positions);
+  for (unsigned r = 1; r <= count; ++r) {
+    HotColdRow row;
+    row.rank = r;
+    row.number = set.low + r - 1;
+    row.hot = hot.entries[r - 1];
+    row.cold = cold.entries[r - 1];
+    row.hotRankHit = marks.hotRank[r];
+    row.hotNumberHit = marks.number[row.hot.number];
+    row.coldRankHit = marks.coldRank[r];
+    row.coldNumberHit = marks.number[row.cold.number];
+    row.numberHit = marks.number[row.number & 0xFF];
+    for (unsigned i = 0; i < count; ++i)
+      if (hot.entries[i].number == row.number) {
+        row.hits = hot.entries[i].hits;
+        break;
+      }
+    for (unsigned i = 0; i < count; ++i)
+      if (cold.entries[i].number == row.number) {
+        row.averageGap = cold.entries[i].averageGap;
+        row.maxGap = cold.entries[i].maxGap;
+        row.lastGap = cold.entries[i].lastGap;
+        break;
+      }
+    rows.push_back(row);
+  }
+  return rows;
+}
+
 Outcome<SuggestedFile> buildHotColdReportText(const GameView &game, const std::string &gamePath,
                                               const DrawRange &range, unsigned s, const HotTable &hot,
                                               const ColdTable &cold, const RankPositions &positions) {
@@ -48,8 +85,6 @@ Outcome<SuggestedFile> buildHotColdReportText(const GameView &game, const std::s
     return Outcome<SuggestedFile>::silentFailure(); // no such set: nothing to write
   SuggestedFile report{reportPath(gamePath, "LST"), {}};
   const SetRule &set = game.set(s + 1);
-  const unsigned count = setNumberCount(set);
-  const EndDrawMarks marks = endDrawMarks(game, range, s, positions);
   const GameHeader &header = game.header();
   const std::string comment(header.comment, strnlen(header.comment, sizeof header.comment));
 
@@ -62,29 +97,14 @@ Outcome<SuggestedFile> buildHotColdReportText(const GameView &game, const std::s
   text += "     Hot        Draw     |   Cold      Draw | Draw      Statistics\n\r";
   text += "  Pos  Total  Num  Total | Pos  Total  Num  | Num   Total  Avg  Max  Last\n\r";
 
-  for (unsigned r = 1; r <= count; ++r) {
-    const unsigned n = set.low + r - 1;
-    const HotEntry &hotAt = hot.entries[r - 1];
-    const ColdEntry &coldAt = cold.entries[r - 1];
-    const HotEntry *hotOfN = nullptr;
-    const ColdEntry *coldOfN = nullptr;
-    for (unsigned i = 0; i < count && !hotOfN; ++i)
-      if (hot.entries[i].number == n)
-        hotOfN = &hot.entries[i];
-    for (unsigned i = 0; i < count && !coldOfN; ++i)
-      if (cold.entries[i].number == n)
-        coldOfN = &cold.entries[i];
-    const ColdEntry none{};
-    if (!coldOfN)
-      coldOfN = &none;
+  for (const HotColdRow &row : hotColdRows(game, range, s, hot, cold, positions))
     appendFormatted(
-        text, "   %2u %c %3u    %2u %c %3u  |  %2u %c %3u    %2u %c|  %2u %c  %3u   %2u    %2u   %2u\n\r", r,
-        mark(marks.hotRank[r], 'h'), unsigned(hotAt.rankHits), unsigned(hotAt.number),
-        mark(marks.number[hotAt.number], 'd'), unsigned(hotAt.hits), r, mark(marks.coldRank[r], 'c'),
-        unsigned(coldAt.rankHits), unsigned(coldAt.number), mark(marks.number[coldAt.number], 'd'), n,
-        mark(marks.number[n & 0xFF], 'd'), unsigned(hotOfN ? hotOfN->hits : 0), unsigned(coldOfN->averageGap),
-        unsigned(coldOfN->maxGap), unsigned(coldOfN->lastGap));
-  }
+        text, "   %2u %c %3u    %2u %c %3u  |  %2u %c %3u    %2u %c|  %2u %c  %3u   %2u    %2u   %2u\n\r",
+        row.rank, mark(row.hotRankHit, 'h'), unsigned(row.hot.rankHits), unsigned(row.hot.number),
+        mark(row.hotNumberHit, 'd'), unsigned(row.hot.hits), row.rank, mark(row.coldRankHit, 'c'),
+        unsigned(row.cold.rankHits), unsigned(row.cold.number), mark(row.coldNumberHit, 'd'), row.number,
+        mark(row.numberHit, 'd'), unsigned(row.hits), unsigned(row.averageGap), unsigned(row.maxGap),
+        unsigned(row.lastGap));
   return Outcome<SuggestedFile>::success(std::move(report));
 }
 

@@ -1,0 +1,146 @@
+#include "textio/ui/CsvImportCommands.h"
+
+#include "gamefile/core/GameFileNames.h"
+#include "platform/MessageBox.h"
+#include "base/FileIo.h"
+#include "shell/core/GameBoxCommands.h"
+#include "shell/ui/GameBox.h"
+#include "shell/ui/GameFileCommands.h"
+#include "shell/ui/Program.h"
+#include "textio/core/CsvDrawImport.h"
+#include "textio/core/GameTextImport.h"
+#include "textio/ui/CsvImportDialog.h"
+
+#include <cerrno>
+
+namespace zeblo::ui {
+
+namespace {
+
+constexpr const char *kCsvPattern = "*.csv";
+constexpr int kHelpPanel = 2240;
+constexpr int kImportTitleString = 20; // "Import", the title of Save As for an imported game
+
+std::string folderOf(const std::string &path) {
+  size_t slash = path.find_last_of('/');
+  return slash == std::string::npos ? std::string() : path.substr(0, slash + 1);
+}
+
+} // namespace
+
+CsvImportCommands::CsvImportCommands(Program &program) : program_(program) {
+  program_.commandHandlers[command::ImportCsv] = [this] { importCsv(); };
+}
+
+CsvImportCommands::~CsvImportCommands() { program_.commandHandlers.erase(command::ImportCsv); }
+
+QWidget *CsvImportCommands::owner() const { return program_.gameBox(); }
+
+void CsvImportCommands::importCsv() {
+  GameState &game = program_.game;
+  QWidget *box = owner();
+  const std::string startFolder = game.noFileYet ? std::string() : folderOf(game.currentGamePath);
+  const std::string keptDialogPath = game.fileDialogPath;
+  game.fileDialogPath = startFolder + kCsvPattern;
+  const bool chosen = runGameFileDialog(program_, box, QStringLiteral("Import CSV"), QStringLiteral("~Open"),
+                                        platform::FileDialogMode::Open);
+  const std::string csvPath = game.fileDialogPath;
+  game.fileDialogPath = keptDialogPath; // the title bar keeps naming the game file
+  if (!chosen)
+    return;
+
+  std::vector<uint8_t> bytes;
+  FileResult read = readWholeFile(csvPath, bytes);
+  if (!read.ok) {
+    platform::showMessage(
+        box,
+        Message{read.error == ENOENT || read.error == EACCES ? "Cannot open input file." : "Cannot read file",
+                csvImportTitle});
+    return;
+  }
+  Outcome<CsvTable> table =
+      readCsv(std::string_view(reinterpret_cast<const char *>(bytes.data()), bytes.size()));
+  if (!table.ok()) {
+    platform::showMessage(box, *table.message);
+    return;
+  }
+  const GameView view = game.loaded() ? game.gameImage.view() : GameView();
+  CsvImportDialog dialog(std::move(*table.value), csvPath, game.loaded() ? &view : nullptr, box,
+                         [this, &dialog] { program_.help().displayPanel(kHelpPanel, &dialog); });
+  if (dialog.exec() != QDialog::Accepted)
+    return;
+  if (!dialog.buildsNewGame()) {
+    appendDraws(dialog.plan());
+    return;
+  }
+  Outcome<CsvTable> again =
+      readCsv(std::string_view(reinterpret_cast<const char *>(bytes.data()), bytes.size()));
+  Outcome<GameImage> built = importCsvGame(*again.value, dialog.mapping(), dialog.dateOrder(), csvPath);
+  if (!built.ok()) {
+    if (built.message)
+      platform::showMessage(box, *built.message);
+    return;
+  }
+  adoptNewGame(std::move(*built.value), csvPath);
+}
+
+// The open game with the new draws, written as a whole before it replaces the game in memory:
+// a failed write leaves both as they were.
+bool CsvImportCommands::appendDraws(const CsvImportPlan &plan) {
+  GameState &game = program_.game;
+  QWidget *box = owner();
+  Outcome<GameImage> appended = appendCsvDraws(game.gameImage.view(), plan);
+  if (!appended.ok()) {
+    platform::showMessage(box, *appended.message);
+    return false;
+  }
+  if (!writeBuffer(program_, box, appended.value->data(), appended.value->usedLength(), game.currentGamePath))
+    return false;
+  game.gameImage = std::move(*appended.value);
+  if (GameBox *gameBox = program_.gameBox()) {
+    gameBox->rebuildDrawList();
+    gameBox->setSavedNoticePending();
+    gameBox->client()->update();
+  }
+  platform::showMessage(box, Message{csvImportSummary(plan) + ".", csvImportTitle, MessageIcon::Information});
+  return true;
+}
+
+// As the text import: the open game is closed, the new one is confirmed in Game Import and
+// saved through Save As titled "Import"; cancelling either leaves no game.
+bool CsvImportCommands::adoptNewGame(GameImage built, const std::string &csvPath) {
+  GameState &game = program_.game;
+  GameBox *box = program_.gameBox();
+  game.currentCommand = command::Import;
+  program_.closeGame();
+  game.gameImage = std::move(built);
+  game.cageCount = game.gameImage.cageCount();
+  if (program_.hooks.resetBucket)
+    program_.hooks.resetBucket();
+  if (!program_.hooks.runGameInformation || program_.hooks.runGameInformation(command::Import) != 1) {
+    program_.closeGame();
+    return false;
+  }
+  const std::string initialName = folderOf(csvPath) + importedGameFileName(csvPath);
+  if (!saveAs(program_, box, game.gameImage.data(), game.gameImage.usedLength(), initialName,
+              kImportTitleString)) {
+    program_.closeGame();
+    return false;
+  }
+  game.currentGamePath = game.fileDialogPath;
+  game.noFileYet = false;
+  if (!box)
+    return true;
+  updateTitle(program_, box, QString::fromLatin1(gameBoxTitleBase));
+  if (!checkGameDraws(program_, box)) {
+    program_.closeGame();
+    return false;
+  }
+  box->rebuildDrawList();
+  box->setSavedNoticePending();
+  box->client()->update();
+  box->enableMenuItem(command::SaveAs, true);
+  return true;
+}
+
+} // namespace zeblo::ui
