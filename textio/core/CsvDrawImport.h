@@ -4,8 +4,8 @@
 // the rest sorted by date. Nothing is changed unless the whole file is sound.
 #pragma once
 
-#include "gamefile/core/GameImage.h"
 #include "base/Outcome.h"
+#include "gamefile/core/GameImage.h"
 #include "textio/core/CsvColumns.h"
 #include "textio/core/CsvDates.h"
 #include "textio/core/CsvReader.h"

@@ -1,8 +1,8 @@
 #include "textio/ui/CsvImportCommands.h"
 
+#include "base/FileIo.h"
 #include "gamefile/core/GameFileNames.h"
 #include "platform/MessageBox.h"
-#include "base/FileIo.h"
 #include "shell/core/GameBoxCommands.h"
 #include "shell/ui/GameBox.h"
 #include "shell/ui/GameFileCommands.h"
