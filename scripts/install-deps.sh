@@ -10,6 +10,7 @@ packages=(
   libgtest-dev libgmock-dev libbenchmark-dev
   clang libclang-rt-14-dev clang-format clang-tidy
   fonts-liberation xvfb xauth
+  desktop-file-utils appstream libxml2-utils man-db strace dpkg-dev
 )
 
 missing=()
