@@ -1,6 +1,6 @@
 #include "install/core/InstallLedger.h"
 
-#include "shell/core/FileIo.h"
+#include "base/FileIo.h"
 
 #include <unistd.h>
 

@@ -1,6 +1,6 @@
 #include "install/core/InstallList.h"
 
-#include "shell/core/FileIo.h"
+#include "base/FileIo.h"
 
 #include <algorithm>
 #include <cctype>

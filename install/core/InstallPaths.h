@@ -2,7 +2,7 @@
 // directory the user asked for, with the folder, its parent and its name derived from it.
 #pragma once
 
-#include "shell/core/Message.h"
+#include "base/Message.h"
 
 #include <optional>
 #include <string>

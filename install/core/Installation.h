@@ -3,11 +3,11 @@
 // desktop objects are made through InstallDesktop, which the windows implement on the desktop.
 #pragma once
 
+#include "base/FileIo.h"
+#include "base/Message.h"
 #include "install/core/InstallLedger.h"
 #include "install/core/InstallList.h"
 #include "install/core/InstallPaths.h"
-#include "shell/core/FileIo.h"
-#include "shell/core/Message.h"
 
 #include <functional>
 #include <optional>
