@@ -5,7 +5,9 @@ JOBS       ?= $(shell nproc)
 SAMPLE     ?= data/samples/\#XNYLOT.ZEB
 CMAKE_ARGS ?=
 
-.PHONY: run test deps configure build asan bench format format-check tidy fuzz clean
+RELEASE_BUILD ?= build-release
+
+.PHONY: run test deps configure build asan bench format format-check tidy fuzz dist release deb clean
 
 # Runs cmake quietly; its output is shown when it fails. $(call cmake_quiet,BUILD-DIR,ARGUMENTS)
 cmake_quiet = mkdir -p $(1) && cmake $(2) >$(1)/configure.log 2>&1 || { cat $(1)/configure.log; exit 1; }
@@ -28,7 +30,7 @@ test: build
 # The core and the engine under AddressSanitizer and UndefinedBehaviorSanitizer.
 asan: deps
 	@$(call cmake_quiet,$(ASAN_BUILD),-S . -B $(ASAN_BUILD) -DCMAKE_BUILD_TYPE=Debug -DZEBLO_SANITIZE=ON \
-	  -DZEBLO_CORE_ONLY=ON -DZEBLO_BENCH=OFF)
+	  -DZEBLO_CORE_ONLY=ON -DZEBLO_BENCH=OFF $(CMAKE_ARGS))
 	@cmake --build $(ASAN_BUILD) -j $(JOBS)
 	@cd $(ASAN_BUILD) && ASAN_OPTIONS=detect_leaks=1 UBSAN_OPTIONS=print_stacktrace=1 \
 	  ctest --output-on-failure -j $(JOBS) -L 'core|engine|cli'
@@ -38,8 +40,22 @@ bench: build
 
 fuzz: deps
 	@export CC=clang CXX=clang++; $(call cmake_quiet,build-fuzz,-S . -B build-fuzz -DZEBLO_FUZZ=ON -DZEBLO_CORE_ONLY=ON \
-	  -DZEBLO_BENCH=OFF)
+	  -DZEBLO_BENCH=OFF -DZEBLO_TESTS=OFF $(CMAKE_ARGS))
 	@cmake --build build-fuzz -j $(JOBS)
+
+# The folder zeblo-install copies from: build/dist/zeblo-VERSION.
+dist: build
+	@cmake --build $(BUILD) --target dist
+
+# A packager's build: Release, no tests or benchmarks.
+release: deps
+	@$(call cmake_quiet,$(RELEASE_BUILD),-S . -B $(RELEASE_BUILD) -DCMAKE_BUILD_TYPE=Release -DZEBLO_TESTS=OFF \
+	  -DZEBLO_BENCH=OFF $(CMAKE_ARGS))
+	@cmake --build $(RELEASE_BUILD) -j $(JOBS)
+
+# The Debian package, from the Release build: build-release/zeblo_VERSION_ARCH.deb.
+deb: release
+	@cd $(RELEASE_BUILD) && cpack -G DEB >/dev/null && ls $$PWD/zeblo_*.deb
 
 format:
 	@git ls-files '*.cpp' '*.h' '*.c' | xargs clang-format -i
@@ -52,4 +68,4 @@ tidy: build
 	@bash scripts/run-tidy.sh $(BUILD) $(JOBS)
 
 clean:
-	@rm -rf $(BUILD) $(ASAN_BUILD) build-fuzz
+	@rm -rf $(BUILD) $(ASAN_BUILD) $(RELEASE_BUILD) build-fuzz

@@ -67,11 +67,6 @@ bool writeEntry(const QString &path, const std::map<QString, QString> &keys) {
 
 QString folderEntryPath(const QString &folder) { return folder + QStringLiteral("/.directory"); }
 
-QString applicationEntryPath(const QString &program) {
-  return applicationsFolder() + QStringLiteral("/zeblo-") + QFileInfo(program).fileName().toLower() +
-         QStringLiteral(".desktop");
-}
-
 // Applies TITLE and ICONFILE (and for shadows SHADOWID) to a desktop entry file.
 bool updateEntry(const QString &entryPath, const std::map<QString, QString> &base,
                  const std::map<QString, QString> &setup) {
@@ -115,6 +110,11 @@ QString desktopFolder() {
 }
 
 QString applicationsFolder() { return dataHome() + QStringLiteral("/applications"); }
+
+QString applicationEntryPath(const QString &program) {
+  return applicationsFolder() + QStringLiteral("/zeblo-") + QFileInfo(program).fileName().toLower() +
+         QStringLiteral(".desktop");
+}
 
 std::map<QString, QString> parseSetup(const QString &setup) {
   std::map<QString, QString> result;

@@ -32,6 +32,8 @@ enum class CreateMode { FailIfExists, UpdateIfExists, ReplaceIfExists };
 QString dataHome();
 QString desktopFolder(); // XDG_DESKTOP_DIR of user-dirs.dirs, else ~/Desktop
 QString applicationsFolder();
+// The application entry of a program object.
+QString applicationEntryPath(const QString &program);
 
 std::map<QString, QString> parseSetup(const QString &setup);
 std::optional<ObjectKind> objectKindOf(const QString &className);

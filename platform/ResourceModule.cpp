@@ -42,8 +42,13 @@ bool ResourceModule::load(const QString &name) {
   if (loadFile(file))
     return true;
   QString firstError = error_;
-  if (QCoreApplication::instance() && loadFile(QCoreApplication::applicationDirPath() + u'/' + file))
-    return true;
+  // Next to the program, else in the installed private library folder.
+  if (QCoreApplication::instance()) {
+    const QString programFolder = QCoreApplication::applicationDirPath();
+    if (loadFile(programFolder + u'/' + file) ||
+        loadFile(programFolder + QStringLiteral("/../" ZEBLO_LIBRARY_DIR "/") + file))
+      return true;
+  }
   error_ = firstError;
   return false;
 }

@@ -1,7 +1,7 @@
 #!/usr/bin/env bash
 # Keeps the layers apart. Every include between folders runs downwards:
 #
-#   base/  <-  */core/  <-  platform/  <-  */ui/  <-  mains (shell/main.cpp, cli/, tools/)
+#   base/  <-  */core/  <-  platform/  <-  */ui/  <-  mains (shell/ and install/main.cpp, cli/, tools/)
 #
 # The engine (engine/, resources/engine/) stands on base/ and the record headers only, and the
 # layers above the core see only its public headers. No two folders include each other. On top:
@@ -21,7 +21,7 @@ function layer(path) {
   if (path ~ /^platform\//) return "platform"
   if (path ~ /^[a-z]+\/core\//) return "core"
   if (path ~ /^[a-z]+\/ui\//) return "ui"
-  if (path == "shell/main.cpp" || path ~ /^(cli|tools)\//) return "main"
+  if (path ~ /^(shell|install)\/main\.cpp$/ || path ~ /^(cli|tools)\//) return "main"
   return "other"
 }
 function folder(path) { sub(/\/[^\/]*$/, "", path); return path }

@@ -39,7 +39,6 @@ constexpr uint16_t kEveryDay = 0xFE;
 constexpr uint16_t kWedSat = 0x12;
 constexpr uint16_t kMonThu = 0x48;
 constexpr uint16_t kTue = 0x20;
-constexpr uint16_t kTueFri = 0x24;
 
 const std::vector<SampleGame> kSamples = {
     {"#XFLCA3.ZEB",
@@ -120,7 +119,9 @@ std::string drawNumbers(const SampleGame &game, zeblo::Lcg &random) {
         number = set.low + unsigned(random.next()) % (set.high - set.low + 1);
       while (std::find(used.begin(), used.end(), number) != used.end());
       used.push_back(number);
-      text += " " + std::to_string(number);
+      // Appended piece by piece: GCC 12 wrongly warns about `" " + std::to_string(...)` (-Wrestrict).
+      text += ' ';
+      text += std::to_string(number);
     }
   }
   return text;
@@ -133,7 +134,9 @@ std::string importText(const SampleGame &game, zeblo::Lcg &random) {
       continue;
     char start[32];
     std::snprintf(start, sizeof start, "%u/%u/%u", date.month, date.day, date.year);
-    text += start + drawNumbers(game, random) + "\r\n";
+    text += start;
+    text += drawNumbers(game, random);
+    text += "\r\n";
   }
   return text;
 }

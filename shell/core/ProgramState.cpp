@@ -5,16 +5,20 @@
 namespace zeblo {
 
 StartupPaths StartupPaths::derive(const std::string &programPath,
-                                  const std::function<bool(const std::string &)> &folderExists) {
+                                  const std::function<bool(const std::string &)> &exists) {
   StartupPaths paths;
   paths.programDirectory = folderOf(programPath);
   if (paths.programDirectory.empty())
     paths.programDirectory = "./";
-  paths.gameIconPath = paths.programDirectory + "zeblo-game.svg";
-  paths.ticketIconPath = paths.programDirectory + "zeblo-tickets.svg";
+  paths.dataDirectory = paths.programDirectory;
+  const std::string installedData = paths.programDirectory + "../share/zeblo/";
+  if (exists && !exists(paths.programDirectory + "PMZEBLO.HLP") && exists(installedData + "PMZEBLO.HLP"))
+    paths.dataDirectory = installedData;
+  paths.gameIconPath = paths.dataDirectory + "zeblo-game.svg";
+  paths.ticketIconPath = paths.dataDirectory + "zeblo-tickets.svg";
   paths.gameIconSetup = "ICONFILE=" + paths.gameIconPath;
   paths.ticketIconSetup = "ICONFILE=" + paths.ticketIconPath;
-  if (folderExists && folderExists(paths.programDirectory + "PLAY"))
+  if (exists && exists(paths.programDirectory + "PLAY/"))
     paths.ticketDirectory = paths.programDirectory + "PLAY/";
   return paths;
 }

@@ -15,16 +15,20 @@ namespace zeblo {
 // Paths derived from the program's own location at start-up.
 struct StartupPaths {
   std::string programDirectory; // ends with '/'
+  // Where the help library and the file icons are: programDirectory when the help library lies
+  // next to the program (build or distribution folder, a user's copy), else the installed data
+  // folder programDirectory + "../share/zeblo/" when it holds it. Ends with '/'.
+  std::string dataDirectory;
   std::string gameIconPath;
   std::string ticketIconPath;
   std::string gameIconSetup;
   std::string ticketIconSetup;
   std::string ticketDirectory; // programDirectory + "PLAY/" when that folder exists, else empty
 
-  // programPath: the program's own path (first command-line word). folderExists tells whether
-  // a folder is there.
+  // programPath: the program's own path (first command-line word). exists tells whether a
+  // folder or file is there.
   static StartupPaths derive(const std::string &programPath,
-                             const std::function<bool(const std::string &)> &folderExists);
+                             const std::function<bool(const std::string &)> &exists);
 };
 
 // The current game and what belongs to it.

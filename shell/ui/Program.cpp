@@ -39,7 +39,7 @@ std::optional<int> Program::start(const std::vector<std::string> &arguments) {
   if (programPath.empty() && !arguments.empty())
     programPath = arguments.front();
   paths = StartupPaths::derive(
-      programPath, [](const std::string &path) { return QFileInfo(platform::fromLatin1(path)).isDir(); });
+      programPath, [](const std::string &path) { return QFileInfo::exists(platform::fromLatin1(path)); });
 
   // 4-5: the window system and the desktop size.
   QScreen *screen = QGuiApplication::primaryScreen();
@@ -68,7 +68,7 @@ std::optional<int> Program::start(const std::vector<std::string> &arguments) {
   help_.errorAlarm = [this] { beep(1000, 200); };
   if (help_.libraryFolder.isEmpty())
     help_.libraryFolder = options_.helpLibraryPath.isEmpty()
-                              ? platform::fromLatin1(paths.programDirectory).chopped(1)
+                              ? platform::fromLatin1(paths.dataDirectory).chopped(1)
                               : options_.helpLibraryPath;
   help_.create(gameBox_.get(), gameBox_.get());
 
