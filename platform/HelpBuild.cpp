@@ -5,7 +5,8 @@
 
 namespace zeblo::platform {
 
-int buildHelpLibrary(const std::string &output, const std::vector<std::string> &sources, std::ostream &errors) {
+int buildHelpLibrary(const std::string &output, const std::vector<std::string> &sources,
+                     std::ostream &errors) {
   std::vector<HelpSource> texts;
   for (const std::string &source : sources) {
     HelpSource text{QString::fromStdString(source), {}};

@@ -9,5 +9,6 @@ int main(int argc, char **argv) {
     std::cerr << "usage: zeblo_build_help OUTPUT SOURCE...\n";
     return 2;
   }
-  return zeblo::platform::buildHelpLibrary(argv[1], std::vector<std::string>(argv + 2, argv + argc), std::cerr);
+  return zeblo::platform::buildHelpLibrary(argv[1], std::vector<std::string>(argv + 2, argv + argc),
+                                           std::cerr);
 }

@@ -134,21 +134,20 @@ void GameBoxMenuTest::itemsReachableAlongTheirPath_data() {
   const QStringList closing{"Options", "Profile Management", "Closing Message"};
   const QStringList open{"Files", "Open"}, saveAs{"Files", "SaveAs"}, add{"Edit", "Add a Draw"};
   const QStringList help{"Help", "Help index"};
-  QTest::newRow("no game") << 0 << false
-                           << PathStates{{general, false}, {calculate, false}, {playBox, false},
-                                         {view, false},    {defaults, true},   {closing, true},
-                                         {open, true},     {saveAs, false},    {add, false},
-                                         {help, true}};
+  QTest::newRow("no game") << 0 << false << PathStates{{general, false}, {calculate, false}, {playBox, false},
+                                                       {view, false},    {defaults, true},   {closing, true},
+                                                       {open, true},     {saveAs, false},    {add, false},
+                                                       {help, true}};
   QTest::newRow("9 draws") << 9 << false
                            << PathStates{{general, false}, {range, false},   {playBox, true}, {view, true},
                                          {change, true},   {defaults, true}, {add, true}};
-  QTest::newRow("10 draws") << 10 << false
-                            << PathStates{{general, true}, {calculate, true}, {range, true},   {playBox, true},
-                                          {change, true},  {defaults, true},  {closing, true}, {add, true}};
+  QTest::newRow("10 draws") << 10 << false << PathStates{{general, true}, {calculate, true}, {range, true},
+                                                         {playBox, true}, {change, true},    {defaults, true},
+                                                         {closing, true}, {add, true}};
   QTest::newRow("10 draws, editing locked")
-      << 10 << true
-      << PathStates{{general, true},   {calculate, true}, {playBox, true}, {view, true},  {change, false},
-                    {defaults, false}, {closing, true},   {open, false},   {add, false}, {{"Files", "Export"}, true}};
+      << 10 << true << PathStates{{general, true}, {calculate, true},          {playBox, true}, {view, true},
+                                  {change, false}, {defaults, false},          {closing, true}, {open, false},
+                                  {add, false},    {{"Files", "Export"}, true}};
 }
 
 void GameBoxMenuTest::itemsReachableAlongTheirPath() {
@@ -158,14 +157,15 @@ void GameBoxMenuTest::itemsReachableAlongTheirPath() {
   test::ProgramFixture fixture;
   std::vector<std::string> arguments;
   if (draws > 0)
-    arguments.push_back(test::writeFile(fixture.path("G.ZEB"), test::gameBytes(unsigned(draws))).toStdString());
+    arguments.push_back(
+        test::writeFile(fixture.path("G.ZEB"), test::gameBytes(unsigned(draws))).toStdString());
   QVERIFY(!fixture.start(arguments).has_value());
   if (locked)
     fixture.program->lockGameEditing(true);
   for (const PathState &state : states)
-    QVERIFY2(reachable(fixture.box().menuBar(), state.path) == state.enabled, qPrintable(state.path.join(" > ")));
+    QVERIFY2(reachable(fixture.box().menuBar(), state.path) == state.enabled,
+             qPrintable(state.path.join(" > ")));
 }
-
 
 QTEST_MAIN(GameBoxMenuTest)
 #include "tst_gameboxmenu.moc"
