@@ -2,7 +2,11 @@
 
 #include "platform/Text.h"
 
+#include <QApplication>
+#include <QFontMetrics>
+#include <QGridLayout>
 #include <QMessageBox>
+#include <QSpacerItem>
 
 namespace zeblo::platform {
 
@@ -83,6 +87,22 @@ MessageAnswer safeAnswer(MessageButtons buttons) {
   return MessageAnswer::Ok;
 }
 
+namespace {
+
+// The box is at least as wide as its title and the title bar's buttons, so that the window
+// manager shows the whole title. QMessageBox sizes itself from its layout, so the width goes in
+// as a spacer under its contents.
+void keepTitleWhole(QMessageBox &box) {
+  constexpr int kTitleBarButtons = 120; // icon, minimize, maximize, close and the bar's margins
+  const int width =
+      QFontMetrics(QApplication::font()).horizontalAdvance(box.windowTitle()) + kTitleBarButtons;
+  if (auto *grid = qobject_cast<QGridLayout *>(box.layout()))
+    grid->addItem(new QSpacerItem(width, 0, QSizePolicy::Minimum, QSizePolicy::Fixed), grid->rowCount(), 0, 1,
+                  grid->columnCount());
+}
+
+} // namespace
+
 MessageAnswer showMessage(QWidget *owner, const Message &message) {
   if (MessageBoxScript *script = MessageBoxScript::active())
     return script->take(owner, message);
@@ -90,6 +110,7 @@ MessageAnswer showMessage(QWidget *owner, const Message &message) {
                   qtButtons(message.buttons), owner);
   box.setTextFormat(Qt::PlainText);
   box.setWindowModality(Qt::ApplicationModal);
+  keepTitleWhole(box);
   return answerOf(box.exec(), message.buttons);
 }
 

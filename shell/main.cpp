@@ -6,11 +6,11 @@
 #include "textio/ui/CsvImportCommands.h"
 
 #include <QApplication>
-#include <QGuiApplication>
 
 int main(int argc, char *argv[]) {
   QApplication application(argc, argv);
-  QGuiApplication::setApplicationDisplayName(QStringLiteral("ZEBLO"));
+  // No application display name: the window system would append it to every title, and the
+  // titles are the program's own.
   std::vector<std::string> arguments(argv, argv + argc);
   zeblo::ui::Program program;
   zeblo::ui::DialogHost dialogHost(program);

@@ -180,7 +180,9 @@ void DrawEditor::showDraw(int trigger) {
     c_.day.lock(int(date.day));
   else
     c_.day.set(int(date.day));
-  if (mode_ == DrawMode::Alter)
+  // A recorded draw keeps its date: its year is locked to its own, not to the last draw's, so
+  // that a draw of an earlier year shows that year.
+  if (mode_ == DrawMode::Alter || mode_ == DrawMode::Erase)
     c_.year.lock(int(date.year));
   else
     c_.year.set(int(date.year));

@@ -15,6 +15,7 @@
 #include "shell/ui/Program.h"
 #include "shell/ui/ProgramResources.h"
 
+#include <QApplication>
 #include <QContextMenuEvent>
 #include <QCoreApplication>
 #include <QFontDatabase>
@@ -25,7 +26,9 @@
 #include <QMenu>
 #include <QPainter>
 #include <QToolButton>
+#include <QWheelEvent>
 #include <algorithm>
+#include <cstdlib>
 
 namespace zeblo::ui {
 
@@ -398,6 +401,22 @@ void GameBox::keyPressed(int key) {
   }
 }
 
+// The wheel scrolls in whole lines (with Shift, or tilted, in whole columns), as many per notch
+// as the desktop asks, each step the one the arrow keys take.
+void GameBox::wheelTurned(const QWheelEvent &wheel) {
+  constexpr int kNotch = 120;
+  const QPoint delta = wheel.angleDelta();
+  const bool sideways = (wheel.modifiers() & Qt::ShiftModifier) || std::abs(delta.x()) > std::abs(delta.y());
+  int &rest = sideways ? wheelRest_.rx() : wheelRest_.ry();
+  rest += sideways && delta.x() != 0 ? delta.x() : delta.y();
+  const int notches = rest / kNotch;
+  rest -= notches * kNotch;
+  const auto code = notches > 0 ? platform::ScrollCode::LineUp : platform::ScrollCode::LineDown;
+  const int steps = std::abs(notches) * QApplication::wheelScrollLines();
+  for (int step = 0; step < steps; ++step)
+    scrollAxis(sideways ? ScrollAxis::Columns : ScrollAxis::Lines, code, 0);
+}
+
 void GameBox::onScroll(int id, platform::ScrollCode code, int position) {
   if (id == kVerticalScrollBarId)
     scrollAxis(ScrollAxis::Lines, code, position);
@@ -532,6 +551,9 @@ bool GameBox::eventFilter(QObject *watched, QEvent *event) {
       }
       break;
     }
+    case QEvent::Wheel:
+      wheelTurned(*static_cast<QWheelEvent *>(event));
+      return true;
     case QEvent::ContextMenu:
       showFontDialog(static_cast<QContextMenuEvent *>(event)->globalPos());
       return true;

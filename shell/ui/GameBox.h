@@ -21,6 +21,8 @@ class ScrollBar;
 }
 class QToolButton;
 
+class QWheelEvent;
+
 namespace zeblo::ui {
 
 class Program;
@@ -92,6 +94,7 @@ private:
   void setStatusText(const QString &text);
   void clientMouseMoved();
   void keyPressed(int key);
+  void wheelTurned(const QWheelEvent &wheel);
   void scrollAxis(ScrollAxis axis, platform::ScrollCode code, int position);
   void updateScrollBars();
   void placeVerticalScrollBar();
@@ -115,6 +118,7 @@ private:
   bool layoutInProgress_ = false;
   bool firstRebuild_ = true;
   bool built_ = false;
+  QPoint wheelRest_;             // angle turned towards the next whole step, per axis
   std::optional<QSize> fitSize_; // the size the last fit asked for, until it arrives
   platform::WindowPositionRecord recorded_;
 };

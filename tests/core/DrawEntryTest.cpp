@@ -288,6 +288,23 @@ TEST(DrawEntry, EraseKeepsOneDraw) {
   EXPECT_EQ(d.program.writtenDrawCounts, std::vector<unsigned>{1});
 }
 
+// Erasing back over a year end shows each remaining last draw with its own date.
+TEST(DrawEntry, EraseAcrossAYearEndShowsTheDrawsOwnYear) {
+  GameImage game = makeGame({{1, 1, 1, 9, 1, 1}}, saturday);
+  addDraw(game, {1994, 12, 31}, {1});
+  addDraw(game, {1995, 1, 4}, {2});
+  addDraw(game, {1995, 1, 7}, {3});
+  Dialog d(game, DrawMode::Erase);
+  EXPECT_EQ(d.c().year, (SpinState{1995, 1995, 1995}));
+  d.editor.action();
+  d.editor.action();
+  EXPECT_EQ(game.header().drawCount, 1);
+  EXPECT_EQ(d.c().year, (SpinState{1994, 1994, 1994}));
+  EXPECT_EQ(d.c().month, monthName(12));
+  EXPECT_EQ(d.c().day.value, 31);
+  EXPECT_EQ(d.c().weekday, weekdayName(weekdayOf(CalendarDate{1994, 12, 31})));
+}
+
 TEST(DrawEntry, TheBlockGrowsAtTheSixthDraw) {
   GameImage game = makeGame({{1, 1, 1, 99, 1, 1}}, saturday);
   addDraw(game, {1994, 1, 1}, {1});

@@ -88,6 +88,65 @@ private slots:
     QVERIFY(library.panels().empty());
   }
 
+  // The help reader reads the sources as written, not line by line: one small source per case
+  // and the HTML the help window shows for it.
+  void readerReadsMarkupWhole_data() {
+    QTest::addColumn<QByteArray>("source");
+    QTest::addColumn<QString>("html");
+    QTest::newRow("comment after the last panel of a file")
+        << QByteArray("= 1 A\nText.\n# the next file's heading comment\n") << "<h2>A</h2><p>Text.</p>";
+    QTest::newRow("comment inside a list")
+        << QByteArray("= 1 A\n- one\n# note\n- two\n") << "<h2>A</h2><ul><li>one</li><li>two</li></ul>";
+    QTest::newRow("link written across lines")
+        << QByteArray("= 1 A\nSee the ({2 Quick push\nbuttons}) here.\n= 2 B\nB.\n")
+        << "<h2>A</h2><p>See the (<a href=\"panel:2\">Quick push buttons</a>) here.</p>";
+    QTest::newRow("list item wrapped over two lines")
+        << QByteArray("= 1 A\nIntro:\n- first item that\n  goes on\n- second\nAfter.\n")
+        << "<h2>A</h2><p>Intro:</p><ul><li>first item that goes on</li><li>second</li></ul><p>After.</p>";
+    QTest::newRow("menu text with its mnemonic")
+        << QByteArray("= 1 A\n\"~Open\" (Alt+O) & \"E~xit\".\n")
+        << "<h2>A</h2><p>&quot;<u>O</u>pen&quot; (Alt+O) &amp; &quot;E<u>x</u>it&quot;.</p>";
+  }
+  void readerReadsMarkupWhole() {
+    QFETCH(QByteArray, source);
+    QFETCH(QString, html);
+    HelpLibrary library;
+    QString error;
+    QVERIFY2(library.parse("ZEBLO help library 1\n" + source, &error), qPrintable(error));
+    QCOMPARE(HelpLibrary::toHtml(*library.panel(1)), html);
+  }
+
+  // The build refuses what the reader cannot show, naming the source file and line.
+  void buildRefusesUnreadableMarkup_data() {
+    QTest::addColumn<QByteArray>("second");
+    QTest::addColumn<QStringList>("errors");
+    QTest::newRow("readable") << QByteArray("= 2 B\nSee {1 A}.\n") << QStringList{};
+    QTest::newRow("brace left in the text")
+        << QByteArray("= 2 B\nSee {1 A.\n\nMore}\n")
+        << QStringList{"b.panels:2: \"{\" that is not part of a link {<panel> <text>}",
+                       "b.panels:4: \"}\" that is not part of a link {<panel> <text>}"};
+    QTest::newRow("link to a missing panel")
+        << QByteArray("# B\n= 2 B\n- one,\n  see {3\n  C}.\n")
+        << QStringList{"b.panels:4: a link to panel 3, which does not exist"};
+    QTest::newRow("panel twice") << QByteArray("= 1 again\n")
+                                 << QStringList{"b.panels:1: panel 1 twice",
+                                                "a.panels:2: a link to panel 2, which does not exist"};
+  }
+  void buildRefusesUnreadableMarkup() {
+    QFETCH(QByteArray, second);
+    QFETCH(QStringList, errors);
+    QStringList found;
+    std::optional<QByteArray> built =
+        HelpLibrary::build({{"a.panels", "= 1 A\nSee {2 B}.\n"}, {"b.panels", second}}, found);
+    QCOMPARE(found, errors);
+    QCOMPARE(built.has_value(), errors.isEmpty());
+    if (built) {
+      HelpLibrary library;
+      QVERIFY(library.parse(*built));
+      QCOMPARE(library.panels().size(), size_t(2));
+    }
+  }
+
   // The library built from the project's help sources holds the general pages.
   void builtLibraryHoldsTheGeneralPages() {
     HelpLibrary library;
@@ -95,6 +154,7 @@ private slots:
     QFile file(QStringLiteral(ZEBLO_BIN_DIR) + "/PMZEBLO.HLP");
     QVERIFY(file.open(QIODevice::ReadOnly));
     QVERIFY2(library.parse(file.readAll(), &error), qPrintable(error));
+    QCOMPARE(library.problems(), QStringList{});
     for (int panel : {2920, 2930, 2940}) {
       QVERIFY2(library.panel(panel), qPrintable(QString::number(panel)));
       QVERIFY(library.panel(panel)->text.size() > 200);

@@ -109,6 +109,25 @@ private slots:
              (QList<QMessageBox::StandardButton>{QMessageBox::Yes, QMessageBox::No, QMessageBox::Cancel}));
   }
 
+  // A short text under a long title: the box is wide enough for the whole title and the title
+  // bar's buttons, so a window manager does not cut it.
+  void boxIsAtLeastAsWideAsItsTitle() {
+    const QString title = "Probable Finger Slip on the Draw Numbers";
+    int width = 0;
+    bool found = false;
+    QTimer::singleShot(0, this, [&] {
+      auto *box = openBox();
+      if (!(found = box != nullptr))
+        return;
+      width = box->width();
+      box->button(QMessageBox::Ok)->click();
+    });
+    showMessage(nullptr, "Ok?", title.toStdString(), MessageIcon::Warning, MessageButtons::Ok);
+    QVERIFY(found);
+    QVERIFY2(width >= QFontMetrics(QApplication::font()).horizontalAdvance(title),
+             qPrintable(QString::number(width)));
+  }
+
   void latin1TextsAreShownAsLatin1() {
     QString seen;
     bool found = false;

@@ -12,6 +12,7 @@
 
 #include <QTest>
 #include <QToolButton>
+#include <QWheelEvent>
 
 using namespace zeblo;
 using platform::MessageBoxScript;
@@ -51,6 +52,7 @@ private slots:
   void paintPullsTopLineBackToAFullPage();
   void paintKeepsTheFirstLineWhenFewerLinesThanFit();
   void pageDownLandsOnTheLastFullPage();
+  void mouseWheelScrollsWholeLinesAndColumns();
   void statusTextsAndPointerAlternation();
   void savedNoticeStaysForASecond();
   void buttonsHelpAndKeysHelpPanels();
@@ -356,6 +358,38 @@ void GameBoxTest::pageDownLandsOnTheLastFullPage() {
   QTest::keyClick(box.client(), Qt::Key_Right);
   QCoreApplication::processEvents();
   QCOMPARE(box.scrollState().firstColumn, 2);
+}
+
+// A notch of the wheel moves as many whole lines as the desktop asks; half notches add up; with
+// Shift the wheel moves whole columns.
+void GameBoxTest::mouseWheelScrollsWholeLinesAndColumns() {
+  test::ProgramFixture fixture;
+  test::writeFile(fixture.path("MANY.ZEB"), test::gameBytes(100));
+  QVERIFY(!fixture.start({fixture.path("MANY.ZEB").toStdString()}).has_value());
+  ui::GameBox &box = fixture.box();
+  box.resize(200, box.height());
+  auto turn = [&](int angle, Qt::KeyboardModifiers modifiers = Qt::NoModifier) {
+    QWheelEvent wheel(QPointF(50, 100), box.client()->mapToGlobal(QPointF(50, 100)), QPoint(),
+                      QPoint(0, angle), Qt::NoButton, modifiers, Qt::NoScrollPhase, false);
+    QApplication::sendEvent(box.client(), &wheel);
+  };
+  const int lines = QApplication::wheelScrollLines();
+  const int bottom = box.scrollState().topLine;
+  turn(120);
+  QCOMPARE(box.scrollState().topLine, bottom - lines);
+  QCOMPARE(box.verticalScrollBar()->value(), bottom - lines);
+  turn(60);
+  QCOMPARE(box.scrollState().topLine, bottom - lines);
+  turn(60);
+  QCOMPARE(box.scrollState().topLine, bottom - 2 * lines);
+  turn(-240);
+  QCOMPARE(box.scrollState().topLine, bottom);
+  QCOMPARE(box.scrollState().firstColumn, 1);
+  turn(-120, Qt::ShiftModifier);
+  QCOMPARE(box.scrollState().firstColumn, 1 + lines);
+  QCOMPARE(box.scrollState().topLine, bottom);
+  turn(120, Qt::ShiftModifier);
+  QCOMPARE(box.scrollState().firstColumn, 1);
 }
 
 void GameBoxTest::statusTextsAndPointerAlternation() {
