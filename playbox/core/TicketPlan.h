@@ -1,0 +1,43 @@
+// What the PlayBox works out about a game's tickets before it makes any: the range of "Each
+// Ticket", every cage's quantity, whether the tickets fit their record at all, whether the
+// Bucket can serve a request, and whether the ticket list would stay below its limit.
+#pragma once
+
+#include "engine/ZebloEngine.h"
+#include "gamefile/core/GameView.h"
+#include "shell/core/Message.h"
+#include "textio/core/TicketFile.h"
+
+#include <array>
+#include <optional>
+
+namespace zeblo {
+
+// eachMin and eachMax: the sums of playMin and playMax over the sets of the cages (set c drawn
+// from cage c); sets that share cage 1 as alternates add nothing.
+struct EachRange {
+  unsigned min = 0, max = 0;
+};
+EachRange eachRange(const GameView &game);
+
+// How many numbers cage c (1-based) holds on a ticket of `each` numbers: `each` when its
+// governing set draws more than its playMax, else that set's drawn. 0 without a governing set.
+unsigned cageQuantity(const GameView &game, unsigned cage, unsigned each);
+
+// Refuses a game whose tickets cannot be held by the 18-byte ticket record (the numbers of all
+// cages with their separators need more than 17 bytes at the largest "Each Ticket", or a cage
+// has no set of its own).
+std::optional<Message> ticketRecordRefusal(const GameView &game);
+
+// "Insufficient Numbers In Bucket": the Bucket cannot give tickets of `each` numbers.
+bool bucketInsufficient(const GameView &game, const std::array<BucketCage, ZEBLO_BUCKET_CAGES> &cages,
+                        unsigned each);
+Message insufficientBucketMessage();
+
+// The size of the ticket list text once `total` tickets of `each` numbers are added; refused
+// ("Too many tickets for this game file.") above 63700 bytes.
+inline constexpr size_t kTicketListLimit = 63700;
+size_t ticketListSizeAfter(const TicketImage &image, const GameView &game, unsigned each, unsigned total);
+Message tooManyTicketsMessage();
+
+} // namespace zeblo
