@@ -1,5 +1,6 @@
 // pmzeblo: the GameBox and everything it opens.
 #include "editing/ui/GameEditingCommands.h"
+#include "playbox/ui/PlayBoxCommands.h"
 #include "shell/ui/DialogHost.h"
 #include "shell/ui/Program.h"
 #include "statistics/ui/RangeSelectorDialog.h"
@@ -17,6 +18,7 @@ int main(int argc, char *argv[]) {
   zeblo::ui::installRangeSelector(dialogHost);
   zeblo::ui::GameEditingCommands gameEditing(program, dialogHost);
   zeblo::ui::CsvImportCommands csvImport(program);
+  zeblo::ui::PlayBoxCommands playBox(program, dialogHost);
   if (std::optional<int> exitCode = program.start(arguments))
     return *exitCode;
   return program.run();

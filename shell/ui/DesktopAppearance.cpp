@@ -21,19 +21,30 @@ bool setFileIcon(const StartupPaths &paths, const platform::DesktopObject &objec
          platform::setObjectData(object, setup);
 }
 
-} // namespace
-
-void giveGameFileAppearance(Program &program, const std::string &path) {
+// Sets the setup of the saved file's object when the desktop knows the icon; otherwise, or when
+// that fails, says so.
+void giveAppearance(Program &program, QWidget *owner, const std::string &path, const std::string &iconPath,
+                    const std::string &setup) {
   const StartupPaths &paths = program.paths;
-  if (platform::queryObject(platform::fromLatin1(paths.gameIconPath))) {
+  if (platform::queryObject(platform::fromLatin1(iconPath))) {
     std::optional<platform::DesktopObject> object = platform::queryObject(platform::fromLatin1(path));
-    std::string name = fileNameOf(path);
-    std::string setup = "TITLE=" + name + ";" + paths.gameIconSetup;
     if (object && setFileIcon(paths, *object, platform::fromLatin1(setup)))
       return;
   }
-  platform::showMessage(program.gameBox(), "Object Name = " + path, "Cannot Create Object",
-                        MessageIcon::Information, MessageButtons::Ok);
+  platform::showMessage(owner, "Object Name = " + path, "Cannot Create Object", MessageIcon::Information,
+                        MessageButtons::Ok);
+}
+
+} // namespace
+
+void giveGameFileAppearance(Program &program, const std::string &path) {
+  std::string name = fileNameOf(path);
+  giveAppearance(program, program.gameBox(), path, program.paths.gameIconPath,
+                 "TITLE=" + name + ";" + program.paths.gameIconSetup);
+}
+
+void giveTicketFileAppearance(Program &program, QWidget *owner, const std::string &path) {
+  giveAppearance(program, owner, path, program.paths.ticketIconPath, program.paths.ticketIconSetup);
 }
 
 } // namespace zeblo::ui

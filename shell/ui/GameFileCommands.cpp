@@ -129,8 +129,11 @@ void changeGameCommand(Program &program, GameBox &box) {
   program.game.currentCommand = command::ChangeGame;
   if (platform::showMessage(&box, changeWarningMessage()) != MessageAnswer::Yes)
     return;
-  if (program.hooks.runGameInformation(command::ChangeGame) == 1)
+  if (program.hooks.runGameInformation(command::ChangeGame) == 1) {
+    if (program.hooks.resetBucket)
+      program.hooks.resetBucket(); // the cages' ranges may have changed
     box.showChangedGame();
+  }
 }
 
 void defaultWindowsCommand(Program &program, GameBox &box) {

@@ -21,7 +21,9 @@
 
 namespace zeblo::ui {
 
-Program::Program(ProgramOptions options) : options_(std::move(options)) {}
+Program::Program(ProgramOptions options) : options_(std::move(options)) {
+  hooks.resetBucket = [this] { zeblo::resetBucket(bucket, game.gameImage.view()); };
+}
 
 Program::~Program() {
   if (gameBox_)

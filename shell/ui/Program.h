@@ -5,6 +5,7 @@
 
 #include "platform/Profile.h"
 #include "platform/ResourceModule.h"
+#include "playbox/core/Bucket.h"
 #include "shell/core/GameEditingLock.h"
 #include "shell/core/ProgramState.h"
 #include "shell/ui/HelpSupport.h"
@@ -36,7 +37,8 @@ struct ProgramHooks {
   std::function<int(int mode)> runDrawDialog;
   // Game text import into program.game; true when a game was read (and saved).
   std::function<bool()> importGame;
-  // Called when a game was opened or created: the PlayBox bucket starts afresh.
+  // Called when a game was opened, imported, created or changed: the Bucket starts afresh
+  // (the program installs the reset of `bucket`).
   std::function<void()> resetBucket;
   // Called by each rebuild of the draw list: the statistics selections take their defaults.
   std::function<void()> resetStatisticsSelections;
@@ -74,6 +76,8 @@ public:
   StartupPaths paths;
   GameState game;
   GameEditingLock editingLock;
+  // The Bucket of the PlayBox; it outlives its window and is reset with every new game.
+  BucketState bucket;
   ProgramHooks hooks;
   // Command handlers that windows outside the shell install, by command id.
   std::map<int, std::function<void()>> commandHandlers;

@@ -1,0 +1,134 @@
+#include "playbox/ui/ToolWindow.h"
+
+#include "platform/Control.h"
+#include "platform/SpinButton.h"
+#include "platform/WindowPosition.h"
+#include "playbox/ui/PlayBox.h"
+#include "shell/ui/Program.h"
+#include "shell/ui/ProgramResources.h"
+
+#include <QEvent>
+#include <QLabel>
+#include <QMenuBar>
+#include <QPainter>
+#include <QToolButton>
+
+namespace zeblo::ui {
+
+namespace {
+constexpr int kButtonSize = 42;
+const QColor kDarkBlue(0, 0, 128);
+} // namespace
+
+ToolWindow::ToolWindow(PlayBox &playBox, int frameId, const QString &title, const char *profileKey)
+    : platform::FrameWindow(frameId), playBox_(playBox), profileKey_(profileKey) {
+  setWindowTitle(title);
+  setWindowFlag(Qt::Tool, false);
+  setMenu(loadMenu(frameId));
+  setAccelerators(loadAccelerators(frameId));
+  setWindowIcon(frameIcon());
+  help_.libraryFolder = playBox.program().help().libraryFolder;
+  help_.create(this, this);
+  client()->installEventFilter(this);
+}
+
+bool ToolWindow::eventFilter(QObject *watched, QEvent *event) {
+  if (watched == client() && event->type() == QEvent::Resize)
+    layoutControls();
+  return platform::FrameWindow::eventFilter(watched, event);
+}
+
+ToolWindow::~ToolWindow() { help_.end(); }
+
+int ToolWindow::spinHeight() {
+  static int height = platform::SpinButton().sizeHint().height();
+  return height;
+}
+
+int ToolWindow::menuHeight() {
+  static int height = QMenuBar().sizeHint().height();
+  return height;
+}
+
+void ToolWindow::place(int x, int y, int width, int height, bool keepOnScreen) {
+  Program &program = playBox_.program();
+  const int screenHeight = program.screenSize().height();
+  placing_ = true;
+  resize(width, height);
+  if (!platform::restoreWindowPosition(program.profile(), this, QString::fromLatin1(profileKey_),
+                                       screenHeight)) {
+    platform::WindowPositionRecord record;
+    record.x = x;
+    record.y = y;
+    record.cx = width;
+    record.cy = height;
+    platform::placeWindow(this, record, screenHeight);
+  }
+  if (keepOnScreen && frameGeometry().top() < 0)
+    move(QWidget::x(), 0);
+  placing_ = false;
+  layoutControls();
+}
+
+void ToolWindow::addPlaced(QWidget *control, int id, int x, int y, int width, int height) {
+  if (id)
+    platform::setControlId(control, id);
+  placed_.push_back({control, QRect(x, y, width, height)});
+  watchPointer(control);
+  control->show();
+}
+
+QToolButton *ToolWindow::addImageButton(int id, int x, int y, bool helpButton) {
+  auto *button = new QToolButton(client());
+  button->setIcon(playBox_.program().resourceModule().icon(id));
+  button->setIconSize(QSize(kButtonSize - 4, kButtonSize - 4));
+  button->setAutoRaise(true);
+  button->setFocusPolicy(Qt::TabFocus);
+  connect(button, &QToolButton::clicked, this, [this, id, helpButton] {
+    if (helpButton)
+      onHelp(id);
+    else
+      onCommand(id);
+  });
+  return addControl(button, id, x, y, kButtonSize, kButtonSize);
+}
+
+QLabel *ToolWindow::addLabel(int flyoverId, const QString &text, int x, int y, int width, int height) {
+  auto *label = new QLabel(text, client());
+  label->setStyleSheet(QStringLiteral("color: white;"));
+  return addControl(label, flyoverId ? kLabelIdBase + flyoverId : 0, x, y, width, height);
+}
+
+platform::SpinButton *ToolWindow::addSpin(int id, int x, int y, int width) {
+  auto *spin = new platform::SpinButton(client());
+  connect(spin, &platform::SpinButton::notification, this, [this, id](int code) { onControl(id, code); });
+  return addControl(spin, id, x, y, width, spinHeight());
+}
+
+QToolButton *ToolWindow::imageButton(int id) const {
+  return platform::findControl<QToolButton>(client(), id);
+}
+
+void ToolWindow::layoutControls() {
+  const int clientHeight = client()->height();
+  for (const Placed &p : placed_)
+    p.control->setGeometry(p.rect.x(), clientHeight - p.rect.y() - p.rect.height(), p.rect.width(),
+                           p.rect.height());
+}
+
+void ToolWindow::onPaint(QPainter &painter) { painter.fillRect(client()->rect(), kDarkBlue); }
+
+void ToolWindow::onPointer(int id) { playBox_.showFlyover(id >= kLabelIdBase ? id - kLabelIdBase : id); }
+
+void ToolWindow::onMove() {
+  if (!placing_)
+    platform::saveWindowPosition(playBox_.program().profile(), this, QString::fromLatin1(profileKey_),
+                                 playBox_.program().screenSize().height());
+}
+
+void ToolWindow::onSize(const QSize &) {
+  layoutControls();
+  onMove();
+}
+
+} // namespace zeblo::ui
