@@ -154,6 +154,8 @@ QToolButton *PlayBox::button(int id) const {
 }
 
 void PlayBox::layoutPanes() {
+  if (!flyoverField_)
+    return; // still being built
   const int width = client()->width(), height = client()->height();
   flyoverField_->setGeometry(0, kButtonSize, width, kFlyoverHeight);
   if (!comment_)
@@ -316,8 +318,10 @@ void PlayBox::ticketsWereChanged() {
 }
 
 void PlayBox::closeWinnersBox() {
-  if (winnersBox_)
-    host_.closeStatsDialog(winnersBox_);
+  QWidget *box = winnersBox_.data();
+  winnersBox_ = nullptr;
+  if (box)
+    host_.closeStatsDialog(box);
 }
 
 bool PlayBox::askSaveTickets() {

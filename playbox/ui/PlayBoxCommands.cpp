@@ -1,6 +1,7 @@
 #include "playbox/ui/PlayBoxCommands.h"
 
 #include "engine/ZebloEngine.h"
+#include "platform/Clock.h"
 #include "platform/MessageBox.h"
 #include "playbox/core/TicketPlan.h"
 #include "playbox/ui/PlayBox.h"
@@ -33,10 +34,14 @@ int32_t engineMessageBox(ZebloWindow owner, const char *text, const char *title,
   }
 }
 
+// The milliseconds that seed the random tickets: the program's clock.
+uint32_t engineClock(void *) { return platform::milliseconds(); }
+
 } // namespace
 
 PlayBoxCommands::PlayBoxCommands(Program &program, DialogHost &host) : program_(program), host_(host) {
   ZebloSetMessageBoxService(engineMessageBox, nullptr);
+  ZebloSetClock(engineClock, nullptr);
   program_.commandHandlers[command::PlayBox] = [this] { openPlayBox(); };
   program_.hooks.closePlayBox = [this] { return closePlayBox(); };
   host_.setFactory(hosted::WinnersBox, [this](const platform::DialogTemplate &t) {
@@ -55,6 +60,7 @@ PlayBoxCommands::~PlayBoxCommands() {
   program_.commandHandlers.erase(command::PlayBox);
   program_.hooks.closePlayBox = nullptr;
   ZebloSetMessageBoxService(nullptr, nullptr);
+  ZebloSetClock(nullptr, nullptr);
 }
 
 PlayBox *PlayBoxCommands::playBox() const { return playBox_; }

@@ -110,8 +110,9 @@ int TicketSelectorWindow::indexOf(int id) const {
 }
 
 int TicketSelectorWindow::focusIndex() const {
+  const QWidget *focused = focusWidget();
   for (size_t i = 0; i < spins_.size(); ++i)
-    if (spins_[i]->hasFocus())
+    if (focused && (spins_[i] == focused || spins_[i]->isAncestorOf(focused)))
       return int(i);
   return 0;
 }

@@ -1,0 +1,500 @@
+// The PlayBox and its tool windows driven as a user would, boxes and file dialogs answered
+// through the platform's hooks.
+#include "PlayBoxFixture.h"
+#include "platform/Text.h"
+#include "playbox/ui/TicketCheck.h"
+#include "textio/core/TicketFile.h"
+
+#include <QProcess>
+
+using namespace zeblo;
+using namespace zeblo::test;
+
+namespace {
+
+Message box(const char *text, const char *title, MessageIcon icon,
+            MessageButtons buttons = MessageButtons::Ok) {
+  return Message{text, title, icon, buttons};
+}
+
+const Message kSaveFile = box("          Save File?", "The Ticket File was changed!", MessageIcon::Warning,
+                              MessageButtons::YesNoCancel);
+
+GameImage lotto(unsigned draws = 12) { return gameOf({SetRule{1, 6, 1, 49, 6, 6}}, draws); }
+
+QByteArray readAll(const QString &path) {
+  QFile file(path);
+  file.open(QIODevice::ReadOnly);
+  return file.readAll();
+}
+
+const TicketRecord &ticket(ui::PlayBox &play, unsigned k) { return ticketRecords(play.ticketImage())[k]; }
+
+} // namespace
+
+class TestPlayBox : public QObject {
+  Q_OBJECT
+private slots:
+  void opensWithANewTicketFileAndTheEditingLock() {
+    PlayBoxFixture p;
+    ui::PlayBox &play = p.open(lotto());
+    QCOMPARE(play.windowTitle(), QStringLiteral("The PlayBox - Untitled"));
+    QCOMPARE(play.commentField()->toPlainText(), QStringLiteral("Game File: GAME.ZEB\n"));
+    QCOMPARE(play.totalLine(), QStringLiteral("Total Tickets [0]"));
+    QVERIFY(!p.f.box().isMenuItemEnabled(1200)); // the game cannot be replaced
+    QVERIFY(!play.isMenuItemEnabled(3346));      // no ticket numbers yet
+    QVERIFY(play.isMenuItemEnabled(5008));
+    p.f.box().onCommand(5010); // a second open only focuses
+    QCOMPARE(p.commands->playBox(), &play);
+    // Resizing to a client of 282 pixels gives panes of 100 each.
+    play.resize(play.width(), play.height() - play.client()->height() + 282);
+    QCoreApplication::processEvents();
+    QCOMPARE(play.commentField()->height(), 100);
+    QCOMPARE(play.ticketListField()->height(), 100);
+    // Hovering: the flyover text, and one pointer switch for the same button twice.
+    play.onPointer(338);
+    int pointer = play.flyoverPointer();
+    play.onPointer(338);
+    QCOMPARE(play.flyoverPointer(), pointer);
+    QCOMPARE(play.flyoverLine(), QStringLiteral("Open an Existing Ticket File"));
+    // A comment edited on a file without tickets closes without the prompt.
+    play.commentField()->appendPlainText(QStringLiteral("note"));
+    platform::MessageBoxScript none;
+    play.onCommand(5018);
+    QCoreApplication::processEvents();
+    QVERIFY(!p.commands->playBox());
+    QVERIFY(p.f.box().isMenuItemEnabled(1200));
+  }
+
+  void refusesGamesWhoseTicketsDoNotFit() {
+    PlayBoxFixture p;
+    p.f.openGame(gameOf({SetRule{1, 20, 1, 80, 20, 20}}, 0));
+    platform::MessageBoxScript boxes{MessageAnswer::Ok};
+    p.f.box().onCommand(5010);
+    QVERIFY(!p.commands->playBox());
+    QCOMPARE(boxes.messages().front().title, std::string("Tickets Do Not Fit"));
+    // A keno game of 15 numbers: tickets fit, the selector (12 fields) is refused.
+    PlayBoxFixture q;
+    ui::PlayBox &play = q.open(gameOf({SetRule{1, 20, 1, 80, 1, 15}}, 0));
+    platform::MessageBoxScript refused{MessageAnswer::Ok};
+    play.openSelector(selector::ManualEntry);
+    QVERIFY(!play.ticketSelector());
+    QCOMPARE(refused.messages().front().title, std::string("Too Many Ticket Numbers"));
+  }
+
+  void bucketCommands() {
+    PlayBoxFixture p;
+    p.open(gameOf({SetRule{1, 5, 1, 49, 5, 5}, SetRule{2, 1, 1, 20, 1, 1}}, 12));
+    ui::BucketWindow &b = p.bucket();
+    BucketState &bucket = p.f.program->bucket;
+    b.singleSpin()->setCurrentValue(7);
+    b.onCommand(5054);
+    {
+      platform::MessageBoxScript duplicate{MessageAnswer::Ok};
+      b.onCommand(5054);
+      QCOMPARE(duplicate.messages().front(),
+               box("The bucket for the selected cage already contains this number.", "Duplicate Number",
+                   MessageIcon::Information));
+    }
+    QCOMPARE(bucket.cages[0].count, 1);
+    {
+      platform::MessageBoxScript fill{MessageAnswer::Yes};
+      b.onCommand(5040);
+      QCOMPARE(fill.messages().front().title, std::string("Bucket Modification!"));
+    }
+    QCOMPARE(bucket.cages[0].count, 49);
+    QCOMPARE(b.totalText(), QStringLiteral("Total [49]"));
+    {
+      platform::MessageBoxScript keep{MessageAnswer::No, MessageAnswer::Ok};
+      b.onCommand(5050); // No: kept
+      QCOMPARE(bucket.cages[0].count, 49);
+      b.onCommand(5054); // full
+      QCOMPARE(keep.messages().back().title, std::string("Full Bucket"));
+    }
+    // Cage 2 takes its own range; typing a cage above cageCount keeps 2.
+    b.cageSpin()->setValue(9);
+    QCOMPARE(b.selectedCage(), 2u);
+    b.cageSpin()->setCurrentValue(2);
+    QCOMPARE(b.singleSpin()->maximum(), 20);
+    // Random Add without Inclusive: exactly the new numbers asked; then the range runs out.
+    platform::ClockOverride clock(QDate(1994, 1, 1), 77);
+    b.inclusiveBox()->click();
+    QVERIFY(!bucket.inclusive);
+    b.randomSpin()->setCurrentValue(10);
+    b.onCommand(5056);
+    QCOMPARE(bucket.cages[1].count, 10);
+    platform::MessageBoxScript full{MessageAnswer::Ok};
+    b.randomSpin()->setCurrentValue(20);
+    b.onCommand(5056);
+    QCOMPARE(bucket.cages[1].count, 20);
+    QCOMPARE(full.messages().front().title, std::string("Full Bucket"));
+    // Empty on an empty cage asks nothing; Quit hides, the contents stay.
+    b.cageSpin()->setCurrentValue(1);
+    platform::MessageBoxScript yes{MessageAnswer::Yes};
+    b.onCommand(363);
+    QCOMPARE(bucket.cages[0].count, 0);
+    b.onCommand(363);
+    QCOMPARE(yes.shown().size(), 1);
+    b.onCommand(5052);
+    QVERIFY(!b.isVisible());
+    QCOMPARE(bucket.cages[1].count, 20);
+  }
+
+  void ticketBuilderChecks() {
+    PlayBoxFixture p;
+    ui::PlayBox &play = p.open(gameOf({SetRule{1, 6, 1, 49, 1, 6}}, 12));
+    platform::ClockOverride clock(QDate(1994, 1, 1), 5);
+    ui::TicketBuilderWindow &builder = p.builder();
+    QCOMPARE(builder.eachSpin()->minimum(), 1);
+    QCOMPARE(builder.eachSpin()->currentValue(), 6);
+    builder.totalSpin()->setValue(2000);
+    QCOMPARE(builder.totalSpin()->currentValue(), 1500);
+    // Each Ticket 3 with four numbers: every ticket of this cage holds 6.
+    for (int n = 1; n <= 4; ++n)
+      addToBucket(p.f.program->bucket, p.f.game().gameImage.view(), 0, unsigned(n));
+    builder.eachSpin()->setCurrentValue(3);
+    {
+      platform::MessageBoxScript boxes{MessageAnswer::Ok};
+      builder.onCommand(3356);
+      QCOMPARE(boxes.messages().front(), box("Make sure ALL cages contain enough numbers to create tickets.",
+                                             "Insufficient Numbers In Bucket", MessageIcon::Error));
+    }
+    fillBucketCage(p.f.program->bucket, p.f.game().gameImage.view(), 0);
+    builder.eachSpin()->setCurrentValue(6);
+    {
+      platform::MessageBoxScript boxes{MessageAnswer::Ok};
+      builder.totalSpin()->setCurrentValue(1500);
+      builder.onCommand(3356);
+      QCOMPARE(boxes.messages().front().title, std::string("Too many tickets for this game file."));
+      QCOMPARE(play.ticketCount(), 0u);
+    }
+    // 100 tickets fill the first block; one more grows it and keeps them all.
+    builder.totalSpin()->setCurrentValue(100);
+    builder.onCommand(3356);
+    QCOMPARE(play.ticketCount(), 100u);
+    std::vector<uint8_t> before(play.ticketImage().begin() + 576, play.ticketImage().begin() + 576 + 1800);
+    builder.totalSpin()->setCurrentValue(1);
+    clock.milliseconds = 6; // a new seed: the same one would give the first ticket again
+    builder.onCommand(252);
+    QCOMPARE(play.ticketImage().size(), size_t(2484));
+    QVERIFY(std::equal(before.begin(), before.end(), play.ticketImage().begin() + 576));
+    QCOMPARE(play.totalLine(), QStringLiteral("Total Tickets [101]"));
+    QVERIFY(play.isMenuItemEnabled(3346));
+    // 1400 on an empty file are made.
+    {
+      platform::MessageBoxScript save{MessageAnswer::No};
+      play.onCommand(5004);
+    }
+    builder.totalSpin()->setCurrentValue(1400);
+    builder.onCommand(3356);
+    QCOMPARE(play.ticketCount(), 1400u);
+  }
+
+  void selectorLayoutsAndEdits() {
+    PlayBoxFixture p;
+    ui::PlayBox &play = p.open(lotto());
+    play.openSelector(selector::ManualEntry);
+    ui::TicketSelectorWindow *s = play.ticketSelector();
+    QCOMPARE(s->fieldCount(), 6u);
+    QCOMPARE(s->frameGeometry().size(), QSize(443, 178));
+    QCOMPARE(s->windowTitle(), QStringLiteral("Manual Ticket Entry"));
+    QCOMPARE(s->field(0)->currentValue(), 1);
+    QVERIFY(s->field(7)->geometry().y() > s->field(6)->geometry().y()); // Zeb6 in the second row
+    QCOMPARE(s->field(7)->geometry().x(), s->field(2)->geometry().x());
+    // Alt+Down from the last number field goes to Zeb1.
+    s->field(7)->setFocus();
+    QTest::keyClick(s->field(7), Qt::Key_Down, Qt::AltModifier);
+    QCOMPARE(s->focusIndex(), 2);
+    p.type({40, 3, 17, 22, 9, 31});
+    QCOMPARE(ticket(play, 0).picks[0], 3);
+    QCOMPARE(ticket(play, 0).picks[5], 40);
+    QCOMPARE(s->field(0)->currentValue(), 2);
+    p.type({1, 2, 3, 4, 5, 6});
+    p.type({7, 8, 9, 10, 11, 12});
+    {
+      platform::MessageBoxScript dup{MessageAnswer::Cancel};
+      p.type({12, 5, 33, 5, 40, 41});
+      QCOMPARE(dup.messages().front().text, std::string("Duplicate number found."));
+      QCOMPARE(play.ticketCount(), 3u);
+    }
+    s->onCommand(801);
+    QVERIFY(!play.ticketSelector());
+
+    // Alter: touching an arrow and coming back is refused as a copy; the ticket stays.
+    play.onCommand(5022);
+    s = play.ticketSelector();
+    QCOMPARE(s->windowTitle(), QStringLiteral("Alter a Ticket"));
+    QCOMPARE(s->field(0)->currentValue(), 3);
+    s->onCommand(800); // nothing changed: nothing happens
+    s->field(0)->setCurrentValue(2);
+    QTest::keyClick(s->field(3), Qt::Key_Up);
+    QTest::keyClick(s->field(3), Qt::Key_Down);
+    {
+      platform::MessageBoxScript copy{MessageAnswer::Cancel};
+      s->onCommand(800);
+      QCOMPARE(copy.messages().front().text, std::string("Another ticket already has these numbers."));
+    }
+    QCOMPARE(play.ticketCount(), 3u);
+    QCOMPARE(ticket(play, 1).picks[1], 2);
+    QCOMPARE(ticket(play, 3).count, 0);
+    s->field(7)->setCurrentValue(49);
+    s->onCommand(800);
+    QCOMPARE(ticket(play, 1).picks[5], 49);
+    QCOMPARE(play.ticketCount(), 3u);
+    s->onCommand(801);
+
+    // Remove ticket 2 of 3: 1 and 3 remain, the freed record is zero.
+    const TicketRecord third = ticket(play, 2);
+    play.onCommand(5023);
+    s = play.ticketSelector();
+    QCOMPARE(s->windowTitle(), QStringLiteral("Remove a Ticket"));
+    QVERIFY(s->field(2)->isLocked());
+    s->field(0)->setCurrentValue(2);
+    s->onCommand(800);
+    QCOMPARE(play.ticketCount(), 2u);
+    QCOMPARE(std::memcmp(&ticket(play, 1), &third, sizeof third), 0);
+    QCOMPARE(ticket(play, 2).count, 0);
+    QCOMPARE(play.totalLine(), QStringLiteral("Total Tickets [2]"));
+  }
+
+  void pickThreeSelectorAndWinnersCircle() {
+    PlayBoxFixture p;
+    ui::PlayBox &play =
+        p.open(gameOf({SetRule{1, 1, 0, 9, 1, 1}, SetRule{2, 1, 0, 9, 1, 1}, SetRule{3, 1, 0, 9, 1, 1}}, 12));
+    play.openSelector(selector::ManualEntry);
+    ui::TicketSelectorWindow *s = play.ticketSelector();
+    QCOMPARE(s->frameGeometry().size(), QSize(321, 132));
+    QVERIFY(s->field(1)->isLocked());
+    QCOMPARE(s->field(1)->currentValue(), 3);
+    p.type({1, 2, 3});
+    s->onCommand(801);
+    play.onCommand(3346);
+    ui::WinnersCircleWindow *w = play.winnersCircle();
+    QVERIFY(w->modeButton(Straight)->isChecked());
+    QVERIFY(w->modeButton(BackPair));
+    QVERIFY(!w->modeButton(Alternate));
+    QCOMPARE(w->minHitsSpin()->minimum(), 3);
+    QCOMPARE(w->minHitsSpin()->maximum(), 3);
+    w->modeButton(FrontPair)->click();
+    QVERIFY(w->minHitsSpin()->isLocked());
+    QCOMPARE(w->minHitsSpin()->currentValue(), 2);
+    w->modeButton(Straight)->click();
+    QCOMPARE(w->minHitsSpin()->currentValue(), 3);
+    QCOMPARE(play.winners().mode, uint32_t(Straight));
+    // While the Winners Circle is open, tickets cannot be altered.
+    play.onCommand(5022);
+    QVERIFY(!play.ticketSelector()->findChild<QToolButton *>(QStringLiteral("id800"))->isEnabled());
+  }
+
+  void checkTicketsResultsAndMessages() {
+    PlayBoxFixture p;
+    GameImage game = lotto(0);
+    const uint8_t draws[3][6] = {{9, 17, 22, 35, 40, 48}, {1, 2, 3, 4, 5, 6}, {3, 9, 17, 30, 31, 44}};
+    for (unsigned k = 0; k < 3; ++k)
+      game.appendDraw(1994, 1, 5 + 7 * k, std::span<const uint8_t>(draws[k]));
+    ui::PlayBox &play = p.open(game);
+    play.onCommand(3346);
+    ui::WinnersCircleWindow *w = play.winnersCircle();
+    QVERIFY(!w->modeButton(Alternate));
+    {
+      platform::MessageBoxScript empty{MessageAnswer::Ok};
+      w->onCommand(5032); // disabled: no tickets
+      QCOMPARE(empty.shown().size(), 0);
+    }
+    w->onCommand(404);
+    QCoreApplication::processEvents();
+    p.type({3, 9, 17, 22, 31, 40});
+    play.ticketSelector()->onCommand(801);
+    play.onCommand(3346);
+    w = play.winnersCircle();
+    w->startSpin()->setCurrentValue(1);
+    w->minHitsSpin()->setCurrentValue(3);
+    w->onCommand(281);
+    QCOMPARE(play.winners().results.size(), size_t(2));
+    QCOMPARE(play.winners().results[0].hits, 4u);
+    QCOMPARE(play.winners().results[1].drawNumber, 3u);
+    auto *winnersBox = qobject_cast<ui::WinnersBoxDialog *>(play.winnersBox());
+    QVERIFY(winnersBox);
+    QCOMPARE(winnersBox->controlText(287), QStringLiteral("2"));
+    winnersBox->spin(286)->setCurrentValue(2);
+    QCOMPARE(winnersBox->controlText(296), QStringLiteral("3"));
+    // A setting changed closes the Winners Box; nothing reaching 6 hits: the information box.
+    w->minHitsSpin()->setCurrentValue(6);
+    QVERIFY(!play.winnersBox());
+    platform::MessageBoxScript none{MessageAnswer::Ok};
+    w->onCommand(5032);
+    QCOMPARE(none.messages().front(), box("There are no winning numbers with these tickets.",
+                                          "Ticket Compare", MessageIcon::Information));
+    QCOMPARE(none.shown().front().owner.data(), static_cast<QWidget *>(w));
+    // Save Wins with nothing kept.
+    platform::MessageBoxScript nothing{MessageAnswer::Ok};
+    w->onCommand(402);
+    QCOMPARE(nothing.messages().front().text, std::string("No results to save."));
+  }
+
+  void alternateGameLayout() {
+    PlayBoxFixture p;
+    ui::PlayBox &play = p.open(gameOf({SetRule{1, 6, 1, 49, 6, 6}, SetRule{1, 1, 1, 49, 0, 0}}, 12));
+    p.type({3, 9, 17, 22, 31, 40});
+    play.ticketSelector()->onCommand(801);
+    play.onCommand(3346);
+    ui::WinnersCircleWindow *w = play.winnersCircle();
+    QVERIFY(w->modeButton(Alternate));
+    QCOMPARE(w->minHitsSpin()->minimum(), 2);
+    QCOMPARE(w->minHitsSpin()->maximum(), 6);
+    w->modeButton(Alternate)->click();
+    QCOMPARE(play.winners().mode, uint32_t(Alternate));
+    play.onPointer(1);
+    QCOMPARE(play.flyoverLine(), QStringLiteral("Use Alternate Number(s) in the Compare"));
+  }
+
+  void savePromptAndCancel() {
+    PlayBoxFixture p;
+    ui::PlayBox &play = p.open(lotto());
+    p.type({1, 2, 3, 4, 5, 6});
+    {
+      platform::MessageBoxScript cancel{MessageAnswer::Cancel};
+      play.onCommand(5024); // Clear Tickets asks to save first; Cancel keeps them
+      QCOMPARE(cancel.messages().front(), kSaveFile);
+    }
+    QCOMPARE(play.ticketCount(), 1u);
+    {
+      platform::MessageBoxScript cancel{MessageAnswer::Cancel};
+      QVERIFY(!p.f.box().send(platform::WindowMessage::close())); // the PlayBox refuses
+    }
+    QVERIFY(p.commands->playBox());
+    {
+      platform::MessageBoxScript answers{MessageAnswer::No, MessageAnswer::Yes};
+      play.onCommand(5024); // No at the prompt; Yes closes the open selector
+      QCOMPARE(answers.messages().at(1).title, std::string("Clear Ticket Window!"));
+    }
+    QCOMPARE(play.ticketCount(), 0u);
+    QVERIFY(!play.ticketSelector());
+    QVERIFY(!play.isMenuItemEnabled(3346));
+  }
+
+  void foreignTicketFileIsRefusedAndReplacesNothing() {
+    PlayBoxFixture p;
+    GameImage other = lotto();
+    std::strcpy(other.header().fileName, "OTHER.ZEB");
+    TicketImage foreign = newTicketImage(other.view(), "OTHER.ZEB");
+    writeTicketFile(platform::toLatin1(p.path(QStringLiteral("FOREIGN.PLA"))), foreign);
+    ui::PlayBox &play = p.open(lotto());
+    p.type({1, 2, 3, 4, 5, 6});
+    platform::FileDialogScript files{p.path(QStringLiteral("FOREIGN.PLA"))};
+    platform::MessageBoxScript boxes{MessageAnswer::No, MessageAnswer::Ok};
+    play.onCommand(5006);
+    QCOMPARE(boxes.messages().at(1),
+             box("Play file is invalid or is for another game.", "Incorrect Play File!", MessageIcon::Error));
+    QCOMPARE(play.ticketCount(), 0u); // a new file instead, as after every failed open
+    QCOMPARE(play.windowTitle(), QStringLiteral("The PlayBox - Untitled"));
+  }
+
+  void longCheckShowsProgressCancelsAndGivesTheSameResults() {
+    PlayBoxFixture p;
+    GameImage game = lotto(0);
+    for (unsigned k = 0; k < 20000; ++k) {
+      const uint8_t n[6] = {uint8_t(1 + k % 7), uint8_t(10 + k % 5), 20, uint8_t(30 + k % 11), 44, 49};
+      game.appendDraw(1994 + k / 336, 1 + (k / 28) % 12, 1 + k % 28, std::span<const uint8_t>(n));
+    }
+    ui::PlayBox &play = p.open(game);
+    platform::ClockOverride clock(QDate(1994, 1, 1), 99);
+    p.generate(300);
+    QCOMPARE(play.ticketCount(), 300u);
+    ui::TicketCheckRequest request{&play.ticketImage(), &p.f.game().gameImage.header(), 3, 1, 20000, Plain};
+    std::vector<CompareResult> whole(size_t(300) * 20000);
+    uint32_t n = TicketCompare(nullptr, reinterpret_cast<const TicketFileImage *>(play.ticketImage().data()),
+                               request.game, whole.data(), 3, 20000, 1, Plain);
+    {
+      ui::TicketCheckScript script;
+      std::optional<std::vector<CompareResult>> grouped = ui::checkTickets(&play, nullptr, request);
+      QVERIFY(grouped);
+      QCOMPARE(script.progressShown, 1);
+      QVERIFY(script.groups > 1);
+      QCOMPARE(grouped->size(), size_t(n));
+      QCOMPARE(std::memcmp(grouped->data(), whole.data(), n * sizeof(CompareResult)), 0);
+    }
+    ui::TicketCheckScript cancel(1);
+    QVERIFY(!ui::checkTickets(&play, nullptr, request));
+    QCOMPARE(cancel.groups, 1);
+  }
+
+  void wholeEveningOfTicketWork() {
+    PlayBoxFixture p;
+    GameImage game = gameOf({SetRule{1, 5, 1, 39, 5, 5}, SetRule{2, 1, 1, 15, 1, 1}}, 40);
+    std::strcpy(game.header().fileName, "EVENING.ZEB");
+    ui::PlayBox &play = p.open(game, QStringLiteral("EVENING.ZEB"));
+    platform::ClockOverride clock(QDate(1994, 1, 1), 4242);
+    platform::MessageBoxScript boxes; // none is expected
+    // Fill the Bucket: cage 1 all, cage 2 a few by hand.
+    ui::BucketWindow &b = p.bucket();
+    b.onCommand(364);
+    b.cageSpin()->setCurrentValue(2);
+    for (int n : {2, 4, 8, 15}) {
+      b.singleSpin()->setCurrentValue(n);
+      b.onCommand(365);
+    }
+    p.builder().totalSpin()->setCurrentValue(12);
+    p.builder().onCommand(3356);
+    QCOMPARE(play.ticketCount(), 12u);
+    p.type({1, 3, 4, 7, 10, 6}); // the numbers of draw 1
+    QCOMPARE(play.ticketCount(), 13u);
+    play.ticketSelector()->onCommand(801);
+    play.onCommand(5022); // alter the typed ticket
+    ui::TicketSelectorWindow *s = play.ticketSelector();
+    s->field(6)->setCurrentValue(36);
+    s->onCommand(800);
+    s->onCommand(801);
+    play.onCommand(5023); // remove ticket 4
+    s = play.ticketSelector();
+    s->field(0)->setCurrentValue(4);
+    s->onCommand(800);
+    s->onCommand(801);
+    QCOMPARE(play.ticketCount(), 12u);
+    play.commentField()->appendPlainText(QStringLiteral("Friday night"));
+    const QString tickets = p.path(QStringLiteral("EVENING.PLA"));
+    {
+      platform::FileDialogScript files{tickets};
+      play.onCommand(5008);
+    }
+    QCOMPARE(play.windowTitle(), QStringLiteral("The PlayBox - ") + tickets);
+    QCOMPARE(readAll(tickets).size(), qsizetype(592 + 18 * 12));
+    // Reopen it, export it and check it.
+    {
+      platform::FileDialogScript files{tickets};
+      play.onCommand(5006);
+    }
+    QCOMPARE(play.ticketCount(), 12u);
+    QVERIFY(play.commentField()->toPlainText().contains(QStringLiteral("Friday night")));
+    const QString exported = p.path(QStringLiteral("EVENING.EXP"));
+    {
+      platform::FileDialogScript files{exported};
+      play.onCommand(5014);
+      QCOMPARE(files.requests().front().initialPath, exported);
+    }
+    play.onCommand(3346);
+    ui::WinnersCircleWindow *w = play.winnersCircle();
+    w->startSpin()->setCurrentValue(1);
+    w->minHitsSpin()->setCurrentValue(2);
+    w->onCommand(5032);
+    QVERIFY(!play.winners().results.empty());
+    const QString wins = p.path(QStringLiteral("EVENING.WIN"));
+    {
+      platform::FileDialogScript files{wins};
+      w->onCommand(402);
+    }
+    const QString gamePath = p.path(QStringLiteral("EVENING.ZEB"));
+    auto zeblo = [](const QStringList &arguments) {
+      QProcess tool;
+      tool.start(QStringLiteral(ZEBLO_BIN_DIR "/zeblo"), arguments);
+      tool.waitForFinished(30000);
+      return tool.readAllStandardOutput();
+    };
+    QCOMPARE(readAll(exported), zeblo({"tickets", "export", gamePath, tickets}));
+    QCOMPARE(readAll(wins), zeblo({"tickets", "check", gamePath, tickets, "--min-hits", "2", "--start", "1",
+                                   "--end", "40"}));
+  }
+};
+
+QTEST_MAIN(TestPlayBox)
+#include "tst_playbox.moc"
