@@ -57,6 +57,8 @@ private slots:
     play.onPointer(338);
     QCOMPARE(play.flyoverPointer(), pointer);
     QCOMPARE(play.flyoverLine(), QStringLiteral("Open an Existing Ticket File"));
+    play.onHelp(385); // the help button
+    QCOMPARE(play.help().instance()->shownPanel(), 3084);
     // A comment edited on a file without tickets closes without the prompt.
     play.commentField()->appendPlainText(QStringLiteral("note"));
     platform::MessageBoxScript none;
