@@ -1,7 +1,5 @@
 #include "playbox/core/Bucket.h"
 
-#include "engine/Lcg.h"
-
 #include <algorithm>
 #include <cstdio>
 #include <cstring>
@@ -87,22 +85,20 @@ bool fillBucketCage(BucketState &bucket, const GameView &game, unsigned cageInde
 }
 
 RandomAddResult randomAddToBucket(BucketState &bucket, const GameView &game, unsigned cageIndex,
-                                  unsigned wanted, bool inclusive, uint32_t seed) {
+                                  unsigned wanted, bool inclusive, const std::function<unsigned()> &random) {
   RandomAddResult result;
   CageRange range = bucketCageRange(game, cageIndex);
   if (!range.valid)
     return result;
   const BucketCage &cage = bucket.cages[cageIndex];
   const unsigned before = cage.count;
-  Lcg generator;
-  generator.seed(seed);
   unsigned counted = 0;
   while (counted < wanted) {
     if (missingNumbers(cage, range) == 0) {
       result.full = true;
       break;
     }
-    unsigned v = range.low + unsigned(generator.next()) % range.size();
+    unsigned v = range.low + random() % range.size();
     BucketAdd added = addToBucket(bucket, game, cageIndex, v);
     if (added == BucketAdd::Full) {
       result.full = true;

@@ -3,7 +3,7 @@
 // one BucketState owned by the program.
 #pragma once
 
-#include "engine/ZebloEngine.h"
+#include "engine/TicketRecords.h"
 #include "gamefile/core/GameView.h"
 
 #include <array>
@@ -52,12 +52,13 @@ struct RandomAddResult {
   unsigned added = 0; // numbers appended
   bool full = false;  // the run ended because no number of the range was missing
 };
-// Random Add of `wanted` numbers with the generator seeded by seed. With inclusive set, numbers
-// already in the cage before the run count when drawn again; otherwise only new numbers count.
+// Random Add of `wanted` numbers, each `random()` (the program's rand(), 0 to 32767) modulo the
+// size of the cage's range. With inclusive set, numbers already in the cage before the run
+// count when drawn again; otherwise only new numbers count.
 // The run ends at `wanted` counted numbers or as soon as every number of the range is in the
 // cage, so it always ends.
 RandomAddResult randomAddToBucket(BucketState &bucket, const GameView &game, unsigned cageIndex,
-                                  unsigned wanted, bool inclusive, uint32_t seed);
+                                  unsigned wanted, bool inclusive, const std::function<unsigned()> &random);
 
 // The numbers of a cage as the Bucket window shows them: "%2u " each, in the order held.
 std::string bucketCageText(const BucketCage &cage);

@@ -3,9 +3,9 @@
 // Bucket can serve a request, and whether the ticket list would stay below its limit.
 #pragma once
 
-#include "engine/ZebloEngine.h"
+#include "base/Message.h"
+#include "engine/TicketRecords.h"
 #include "gamefile/core/GameView.h"
-#include "shell/core/Message.h"
 #include "textio/core/TicketFile.h"
 
 #include <array>

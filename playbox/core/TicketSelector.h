@@ -3,9 +3,9 @@
 // array a typed ticket is handed to the ticket engine in.
 #pragma once
 
-#include "engine/ZebloEngine.h"
+#include "base/Message.h"
+#include "engine/TicketRecords.h"
 #include "gamefile/core/GameView.h"
-#include "shell/core/Message.h"
 
 #include <array>
 #include <optional>

@@ -1,5 +1,6 @@
 #include "playbox/ui/BucketWindow.h"
 
+#include "engine/Lcg.h"
 #include "platform/Clock.h"
 #include "platform/EntryField.h"
 #include "platform/MessageBox.h"
@@ -243,9 +244,12 @@ void BucketWindow::singleAdd() {
 
 void BucketWindow::randomAdd() {
   Program &program = playBox().program();
-  RandomAddResult result = randomAddToBucket(program.bucket, program.game.gameImage.view(),
-                                             selectedCage() - 1, unsigned(randomSpin_->currentValue()),
-                                             program.bucket.inclusive, platform::milliseconds());
+  Lcg generator; // seeded with the time, as the ticket engine's
+  generator.seed(platform::milliseconds());
+  RandomAddResult result =
+      randomAddToBucket(program.bucket, program.game.gameImage.view(), selectedCage() - 1,
+                        unsigned(randomSpin_->currentValue()), program.bucket.inclusive,
+                        [&generator] { return unsigned(generator.next()); });
   if (result.full)
     platform::showMessage(this, kFull);
 }

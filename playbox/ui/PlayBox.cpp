@@ -1,5 +1,7 @@
 #include "playbox/ui/PlayBox.h"
 
+#include "base/FileNames.h"
+#include "engine/ZebloEngine.h"
 #include "platform/Control.h"
 #include "platform/EntryField.h"
 #include "platform/MessageBox.h"
@@ -15,13 +17,12 @@
 #include "playbox/ui/TicketBuilderWindow.h"
 #include "playbox/ui/TicketSelectorWindow.h"
 #include "playbox/ui/WinnersCircleWindow.h"
-#include "shell/core/FileNames.h"
 #include "shell/ui/DesktopAppearance.h"
+#include "shell/ui/DialogHost.h"
 #include "shell/ui/GameBox.h"
 #include "shell/ui/GameFileCommands.h"
 #include "shell/ui/Program.h"
 #include "shell/ui/ProgramResources.h"
-#include "statistics/ui/DialogHost.h"
 #include "textio/core/TicketExport.h"
 #include "textio/core/TicketImport.h"
 
@@ -293,7 +294,7 @@ void PlayBox::rebuildTicketPanes(int command) {
 }
 
 bool PlayBox::buildTicketListText() {
-  TicketListText built = BuildTicketListText(ticketImage_, program_.game.cageCount);
+  TicketListText built = zeblo::buildTicketListText(ticketImage_, program_.game.cageCount);
   ticketListText_ = std::move(built.text);
   enableMenuItem(playbox::WinnersCircle, built.hasNumbers);
   if (QToolButton *b = button(289))
@@ -555,12 +556,13 @@ bool PlayBox::openTicketFile() {
     return false;
   }
   ticketFilePath_ = program_.game.fileDialogPath;
-  TicketOpenResult opened = zeblo::openTicketFile(ticketFilePath_, program_.game.gameImage.view());
-  if (!opened.ok) {
-    platform::showMessage(this, opened.message);
+  Outcome<TicketImage> opened = zeblo::openTicketFile(ticketFilePath_, program_.game.gameImage.view());
+  if (!opened.ok()) {
+    if (opened.message)
+      platform::showMessage(this, *opened.message);
     return false;
   }
-  ticketImage_ = std::move(opened.image);
+  ticketImage_ = std::move(*opened.value);
   if (!buildTicketListText())
     return false;
   titlePath_ = ticketFilePath_;
@@ -620,13 +622,14 @@ bool PlayBox::importTicketFile() {
     return false;
   }
   ticketFilePath_ = program_.game.fileDialogPath;
-  TicketImportResult imported =
+  Outcome<TicketImage> imported =
       zeblo::importTicketFile(ticketFilePath_, program_.game.gameImage.view(), gameFileName_);
-  if (!imported.ok) {
-    platform::showMessage(this, imported.message);
+  if (!imported.ok()) {
+    if (imported.message)
+      platform::showMessage(this, *imported.message);
     return false;
   }
-  ticketImage_ = std::move(imported.image);
+  ticketImage_ = std::move(*imported.value);
   if (!buildTicketListText())
     return false;
   titlePath_ = ticketFilePath_;
@@ -640,12 +643,13 @@ bool PlayBox::importTicketFile() {
 
 void PlayBox::exportTickets() {
   exportComment();
-  TicketExportText text = buildTicketExportText(ticketImage_, ticketListText_);
-  if (!text.ok) {
-    platform::showMessage(this, text.message);
+  Outcome<std::string> text = buildTicketExportText(ticketImage_, ticketListText_);
+  if (!text.ok()) {
+    if (text.message)
+      platform::showMessage(this, *text.message);
     return;
   }
-  saveAs(program_, this, text.text.data(), text.text.size(),
+  saveAs(program_, this, text.value->data(), text.value->size(),
          reportPath(ticketFilePath_, platform::toLatin1(programString(31))), 13);
 }
 

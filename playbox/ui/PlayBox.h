@@ -6,7 +6,7 @@
 
 #include "platform/FrameWindow.h"
 #include "playbox/core/Flyover.h"
-#include "playbox/core/WinnersCircle.h"
+#include "playbox/core/WinnersCircleState.h"
 #include "shell/ui/HelpSupport.h"
 #include "textio/core/TicketFile.h"
 

@@ -8,10 +8,10 @@
 #include "playbox/ui/WinnersBoxDialog.h"
 #include "playbox/ui/WinnersCircleWindow.h"
 #include "shell/core/GameBoxCommands.h"
+#include "shell/ui/DialogHost.h"
 #include "shell/ui/GameBox.h"
 #include "shell/ui/Program.h"
 #include "statistics/core/HostedDialogs.h"
-#include "statistics/ui/DialogHost.h"
 
 namespace zeblo::ui {
 

@@ -1,5 +1,6 @@
 #include "playbox/ui/TicketCheck.h"
 
+#include "engine/ZebloEngine.h"
 #include "platform/Pointers.h"
 
 #include <QCoreApplication>

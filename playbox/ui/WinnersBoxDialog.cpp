@@ -3,7 +3,7 @@
 #include "platform/EntryField.h"
 #include "platform/Notifications.h"
 #include "platform/SpinButton.h"
-#include "statistics/ui/DialogHost.h"
+#include "shell/ui/DialogHost.h"
 
 namespace zeblo::ui {
 

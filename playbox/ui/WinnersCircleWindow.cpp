@@ -1,5 +1,6 @@
 #include "playbox/ui/WinnersCircleWindow.h"
 
+#include "base/FileNames.h"
 #include "platform/MessageBox.h"
 #include "platform/Notifications.h"
 #include "platform/SpinButton.h"
@@ -7,12 +8,11 @@
 #include "playbox/ui/PlayBox.h"
 #include "playbox/ui/TicketCheck.h"
 #include "playbox/ui/WinnersBoxDialog.h"
-#include "shell/core/FileNames.h"
+#include "shell/ui/DialogHost.h"
 #include "shell/ui/GameBox.h"
 #include "shell/ui/GameFileCommands.h"
 #include "shell/ui/Program.h"
 #include "shell/ui/ProgramResources.h"
-#include "statistics/ui/DialogHost.h"
 #include "textio/core/WinnersReport.h"
 
 #include <QCheckBox>
@@ -248,12 +248,13 @@ void saveWinnersReport(PlayBox &box, QWidget *owner) {
   input.ticketCount = box.ticketCount();
   input.minimumHits = state.minHits;
   input.results = state.results;
-  WinnersReport report = buildWinnersReport(input);
-  if (!report.ok) {
-    platform::showMessage(owner, report.message);
+  Outcome<std::string> report = buildWinnersReport(input);
+  if (!report.ok()) {
+    if (report.message)
+      platform::showMessage(owner, *report.message);
     return;
   }
-  saveAs(program, owner, report.text.data(), report.text.size(),
+  saveAs(program, owner, report.value->data(), report.value->size(),
          reportPath(box.ticketFilePath(), platform::toLatin1(programString(42))), 13);
 }
 

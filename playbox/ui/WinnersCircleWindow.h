@@ -3,7 +3,7 @@
 // writes the winners report.
 #pragma once
 
-#include "playbox/core/WinnersCircle.h"
+#include "playbox/core/WinnersCircleState.h"
 #include "playbox/ui/ToolWindow.h"
 
 #include <map>

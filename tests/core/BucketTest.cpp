@@ -1,14 +1,24 @@
 #include "playbox/core/Bucket.h"
+#include "engine/Lcg.h"
 #include "tests/engine/TestGame.h"
 
 #include <gtest/gtest.h>
 
+#include <functional>
+#include <memory>
 #include <set>
 
 using namespace zeblo;
 using zeblo::testing::TestGame;
 
 namespace {
+
+// The program's generator seeded with seed.
+std::function<unsigned()> lcg(uint32_t seed) {
+  auto generator = std::make_shared<Lcg>();
+  generator->seed(seed);
+  return [generator] { return unsigned(generator->next()); };
+}
 
 std::set<unsigned> numbersOf(const BucketCage &cage) { return {cage.numbers, cage.numbers + cage.count}; }
 
@@ -45,7 +55,7 @@ TEST(Bucket, RulesThatCannotBeHeldAreRefused) {
   EXPECT_FALSE(fillBucketCage(bucket, game, 0));
   EXPECT_FALSE(fillBucketCage(bucket, game, 1));
   EXPECT_EQ(addToBucket(bucket, game, 1, 100), BucketAdd::OutOfRange);
-  EXPECT_EQ(randomAddToBucket(bucket, game, 1, 10, false, 5).added, 0u);
+  EXPECT_EQ(randomAddToBucket(bucket, game, 1, 10, false, lcg(5)).added, 0u);
   EXPECT_EQ(bucket.cages[0].count + bucket.cages[1].count, 0);
 }
 
@@ -73,7 +83,7 @@ TEST(Bucket, RandomAddWithoutInclusiveAddsExactlyTheNewNumbersAsked) {
   GameView game(g.data());
   for (uint32_t seed : {1u, 42u, 99999u}) {
     BucketState bucket;
-    RandomAddResult r = randomAddToBucket(bucket, game, 0, 10, false, seed);
+    RandomAddResult r = randomAddToBucket(bucket, game, 0, 10, false, lcg(seed));
     EXPECT_EQ(r.added, 10u);
     EXPECT_FALSE(r.full);
     EXPECT_EQ(numbersOf(bucket.cages[0]).size(), 10u);
@@ -87,7 +97,7 @@ TEST(Bucket, RandomAddStopsWhenTheRangeHasNoNumberLeft) {
   for (bool inclusive : {false, true}) {
     BucketState bucket;
     addRange(bucket, game, 0, 1, 45);
-    RandomAddResult r = randomAddToBucket(bucket, game, 0, 10, inclusive, 7);
+    RandomAddResult r = randomAddToBucket(bucket, game, 0, 10, inclusive, lcg(7));
     if (!inclusive) {
       EXPECT_EQ(r.added, 4u);
       EXPECT_TRUE(r.full);
@@ -97,7 +107,7 @@ TEST(Bucket, RandomAddStopsWhenTheRangeHasNoNumberLeft) {
   // A range of three numbers asked for ten new ones: the run ends at a full cage.
   TestGame small({SetRule{1, 1, 5, 7, 1, 1}});
   BucketState bucket;
-  RandomAddResult r = randomAddToBucket(bucket, GameView(small.data()), 0, 10, false, 3);
+  RandomAddResult r = randomAddToBucket(bucket, GameView(small.data()), 0, 10, false, lcg(3));
   EXPECT_EQ(r.added, 3u);
   EXPECT_TRUE(r.full);
 }
@@ -107,7 +117,7 @@ TEST(Bucket, RandomAddWithInclusiveCountsNumbersHeldBeforeTheRun) {
   GameView game(g.data());
   BucketState bucket;
   addRange(bucket, game, 0, 1, 40);
-  RandomAddResult r = randomAddToBucket(bucket, game, 0, 5, true, 12345);
+  RandomAddResult r = randomAddToBucket(bucket, game, 0, 5, true, lcg(12345));
   // Five numbers were drawn and counted; those already held added nothing.
   EXPECT_LE(r.added, 5u);
   EXPECT_EQ(bucket.cages[0].count, 40 + r.added);
@@ -118,7 +128,7 @@ TEST(Bucket, RandomAddWithInclusiveCountsNumbersHeldBeforeTheRun) {
   for (uint32_t seed = 1; seed < 50 && !fewer; ++seed) {
     BucketState again;
     addRange(again, game, 0, 1, 40);
-    fewer = randomAddToBucket(again, game, 0, 5, true, seed).added < 5;
+    fewer = randomAddToBucket(again, game, 0, 5, true, lcg(seed)).added < 5;
   }
   EXPECT_TRUE(fewer);
 }

@@ -3,7 +3,7 @@
 #include "playbox/core/TicketEdits.h"
 #include "playbox/core/TicketPlan.h"
 #include "playbox/core/TicketSelector.h"
-#include "playbox/core/WinnersCircle.h"
+#include "playbox/core/WinnersCircleState.h"
 #include "tests/engine/TestGame.h"
 
 #include <gtest/gtest.h>

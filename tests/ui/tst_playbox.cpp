@@ -1,10 +1,12 @@
 // The PlayBox and its tool windows driven as a user would, boxes and file dialogs answered
 // through the platform's hooks.
 #include "PlayBoxFixture.h"
+#include "engine/ZebloEngine.h"
 #include "platform/Text.h"
 #include "playbox/ui/TicketCheck.h"
 #include "textio/core/TicketFile.h"
 
+#include <QDir>
 #include <QProcess>
 
 using namespace zeblo;
@@ -29,6 +31,16 @@ QByteArray readAll(const QString &path) {
 }
 
 const TicketRecord &ticket(ui::PlayBox &play, unsigned k) { return ticketRecords(play.ticketImage())[k]; }
+
+// With ZEBLO_SCREENSHOT_DIR set, the window is saved there as a picture.
+void screenshot(QWidget *w, const char *name) {
+  const QByteArray folder = qgetenv("ZEBLO_SCREENSHOT_DIR");
+  if (folder.isEmpty() || !w)
+    return;
+  QDir().mkpath(QString::fromLocal8Bit(folder));
+  QCoreApplication::processEvents();
+  w->grab().save(QString::fromLocal8Bit(folder) + u'/' + QString::fromLatin1(name) + QStringLiteral(".png"));
+}
 
 } // namespace
 
@@ -249,6 +261,7 @@ private slots:
     const TicketRecord third = ticket(play, 2);
     play.onCommand(5023);
     s = play.ticketSelector();
+    screenshot(s, "playbox_remove");
     QCOMPARE(s->windowTitle(), QStringLiteral("Remove a Ticket"));
     QVERIFY(s->field(2)->isLocked());
     s->field(0)->setCurrentValue(2);
@@ -272,6 +285,7 @@ private slots:
     s->onCommand(801);
     play.onCommand(3346);
     ui::WinnersCircleWindow *w = play.winnersCircle();
+    screenshot(w, "playbox_winners_circle_digits");
     QVERIFY(w->modeButton(Straight)->isChecked());
     QVERIFY(w->modeButton(BackPair));
     QVERIFY(!w->modeButton(Alternate));
@@ -436,14 +450,18 @@ private slots:
       b.singleSpin()->setCurrentValue(n);
       b.onCommand(365);
     }
+    screenshot(&b, "playbox_bucket");
     p.builder().totalSpin()->setCurrentValue(12);
+    screenshot(&p.builder(), "playbox_ticket_builder");
     p.builder().onCommand(3356);
     QCOMPARE(play.ticketCount(), 12u);
     p.type({1, 3, 4, 7, 10, 6}); // the numbers of draw 1
     QCOMPARE(play.ticketCount(), 13u);
+    screenshot(play.ticketSelector(), "playbox_manual_entry");
     play.ticketSelector()->onCommand(801);
     play.onCommand(5022); // alter the typed ticket
     ui::TicketSelectorWindow *s = play.ticketSelector();
+    screenshot(s, "playbox_alter");
     s->field(6)->setCurrentValue(36);
     s->onCommand(800);
     s->onCommand(801);
@@ -480,6 +498,9 @@ private slots:
     w->minHitsSpin()->setCurrentValue(2);
     w->onCommand(5032);
     QVERIFY(!play.winners().results.empty());
+    screenshot(&play, "playbox");
+    screenshot(w, "playbox_winners_circle");
+    screenshot(play.winnersBox(), "playbox_winners_box");
     const QString wins = p.path(QStringLiteral("EVENING.WIN"));
     {
       platform::FileDialogScript files{wins};

@@ -1,27 +1,26 @@
-#include "playbox/core/WinnersCircle.h"
+#include "playbox/core/WinnersCircleState.h"
 
-#include "playbox/core/TicketPlan.h"
+#include "textio/core/WinnersCircle.h"
 
 #include <algorithm>
 
 namespace zeblo {
 
 WinnersGameKind winnersGameKind(const GameView &game) {
-  unsigned cages = game.cageCount(), sets = game.setCount();
-  if (cages == 3 && sets == 3)
-    return WinnersGameKind::DigitsOfThree;
-  if (cages == 4 && sets == 4)
-    return WinnersGameKind::DigitsOfFour;
-  if (cages == 1 && sets > 1)
+  const WinnersSettings settings = winnersSettings(game);
+  if (offersMode(settings, Straight))
+    return game.cageCount() == 3 ? WinnersGameKind::DigitsOfThree : WinnersGameKind::DigitsOfFour;
+  if (offersMode(settings, Alternate))
     return WinnersGameKind::Alternates;
   return WinnersGameKind::Ordinary;
 }
 
 HitsRange hitsRange(const GameView &game) {
-  EachRange each = eachRange(game);
+  const WinnersSettings settings = winnersSettings(game);
   HitsRange hits;
-  hits.max = each.max;
-  hits.min = isDigitGame(winnersGameKind(game)) ? each.min : std::min(2u, each.max);
+  hits.max = settings.hitsMax;
+  // A game whose tickets hold one number can still have winners.
+  hits.min = std::min(settings.hitsMin, settings.hitsMax);
   return hits;
 }
 

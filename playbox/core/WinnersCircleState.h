@@ -3,7 +3,7 @@
 // that survive the window.
 #pragma once
 
-#include "engine/ZebloEngine.h"
+#include "engine/TicketRecords.h"
 #include "gamefile/core/GameView.h"
 
 #include <cstdint>
@@ -19,8 +19,8 @@ inline bool isDigitGame(WinnersGameKind kind) {
   return kind == WinnersGameKind::DigitsOfThree || kind == WinnersGameKind::DigitsOfFour;
 }
 
-// hitsMin..hitsMax: the sums of playMin and playMax over the cages' sets for digit games;
-// otherwise min(2, hitsMax)..hitsMax.
+// hitsMin..hitsMax of the Winners Circle's rules, hitsMin never above hitsMax (a game whose
+// tickets hold one number gets 1..1).
 struct HitsRange {
   unsigned min = 2, max = 0;
 };
