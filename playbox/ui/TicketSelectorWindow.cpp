@@ -54,7 +54,7 @@ TicketSelectorWindow::TicketSelectorWindow(PlayBox &playBox, unsigned mode)
     bottom = std::max(bottom, fieldCorner(i).y() + kCaptionHeight + kSpinHeight + 6);
   }
   const int width = std::max(size.width, right);
-  const int clientHeight = std::max(size.height - menuHeight(), bottom);
+  const int clientHeight = bottom; // the frame keeps its listed height; the controls fit in it
   addImageButton(800, 1, clientHeight - 42, false);
   addImageButton(801, 43, clientHeight - 42, false);
   addImageButton(802, 85, clientHeight - 42, true);
@@ -68,7 +68,7 @@ TicketSelectorWindow::TicketSelectorWindow(PlayBox &playBox, unsigned mode)
     spin->installEventFilter(this);
     spins_.push_back(spin);
   }
-  place(4, 4, width, clientHeight + menuHeight(), true);
+  place(4, 4, width, std::max(size.height, clientHeight + menuHeight()), true);
   if (mode_ != selector::ManualEntry) {
     // Alter and Remove start on the last ticket.
     settingUp_ = true;

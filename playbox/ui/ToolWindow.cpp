@@ -54,6 +54,11 @@ void ToolWindow::place(int x, int y, int width, int height, bool keepOnScreen) {
   Program &program = playBox_.program();
   const int screenHeight = program.screenSize().height();
   placing_ = true;
+  // The client never gets smaller than its controls need, whatever the frame's decorations take.
+  QSize needed;
+  for (const Placed &p : placed_)
+    needed = needed.expandedTo(QSize(p.rect.right() + 3, p.rect.bottom() + 3));
+  client()->setMinimumSize(needed);
   resize(width, height);
   if (!platform::restoreWindowPosition(program.profile(), this, QString::fromLatin1(profileKey_),
                                        screenHeight)) {

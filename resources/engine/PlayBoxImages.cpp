@@ -9,7 +9,7 @@ ZEBLO_RESOURCE(ZEBLO_RT_POINTER, 249,
 <defs><linearGradient id="t" x1="0" y1="0" x2="0" y2="1"><stop offset="0" stop-color="#d08a3a"/><stop offset="1" stop-color="#7a4512"/></linearGradient></defs>
 <rect x="1.5" y="1.5" width="39" height="39" rx="7" fill="url(#t)" stroke="#4f2c0b" stroke-width="1"/>
 <rect x="3" y="3" width="36" height="17" rx="6" fill="#ffffff" opacity="0.10"/>
-<rect x="8" y="10" width="26" height="22" rx="2" fill="#dfe6ee" stroke="#1e2a36"/><rect x="8" y="10" width="26" height="5" fill="#1d3d70"/><path d="M15 27 h12" fill="none" stroke="#ffd866" stroke-width="2.6" stroke-linecap="round" stroke-linejoin="round" stroke-width="3"/>
+<rect x="8" y="10" width="26" height="22" rx="2" fill="#dfe6ee" stroke="#1e2a36"/><rect x="8" y="10" width="26" height="5" fill="#1d3d70"/><path d="M15 27 h12" fill="none" stroke="#ffd866" stroke-width="3" stroke-linecap="round" stroke-linejoin="round"/>
 </svg>)svg");
 
 // playbox_250_help.svg
@@ -81,7 +81,7 @@ ZEBLO_RESOURCE(ZEBLO_RT_POINTER, 289,
 <defs><linearGradient id="t" x1="0" y1="0" x2="0" y2="1"><stop offset="0" stop-color="#4a7fc8"/><stop offset="1" stop-color="#1d3d70"/></linearGradient></defs>
 <rect x="1.5" y="1.5" width="39" height="39" rx="7" fill="url(#t)" stroke="#122a50" stroke-width="1"/>
 <rect x="3" y="3" width="36" height="17" rx="6" fill="#ffffff" opacity="0.10"/>
-<path d="M13 8 h16 v8 a8 8 0 0 1 -16 0 z" fill="#ffd866" stroke="#7a5200"/><path d="M13 10 h-4 a4 4 0 0 0 4 7 M29 10 h4 a4 4 0 0 1 -4 7" fill="none" stroke="#ffd866" stroke-width="2.6" stroke-linecap="round" stroke-linejoin="round" stroke-width="1.8"/><path d="M19 24 h4 v5 h4 v4 h-12 v-4 h4 z" fill="#ffd866" stroke="#7a5200"/>
+<path d="M13 8 h16 v8 a8 8 0 0 1 -16 0 z" fill="#ffd866" stroke="#7a5200"/><path d="M13 10 h-4 a4 4 0 0 0 4 7 M29 10 h4 a4 4 0 0 1 -4 7" fill="none" stroke="#ffd866" stroke-width="1.8" stroke-linecap="round" stroke-linejoin="round"/><path d="M19 24 h4 v5 h4 v4 h-12 v-4 h4 z" fill="#ffd866" stroke="#7a5200"/>
 </svg>)svg");
 
 // playbox_329_bucket.svg
@@ -189,7 +189,7 @@ ZEBLO_RESOURCE(ZEBLO_RT_POINTER, 366,
 <defs><linearGradient id="t" x1="0" y1="0" x2="0" y2="1"><stop offset="0" stop-color="#3f9a5a"/><stop offset="1" stop-color="#1c5030"/></linearGradient></defs>
 <rect x="1.5" y="1.5" width="39" height="39" rx="7" fill="url(#t)" stroke="#10351f" stroke-width="1"/>
 <rect x="3" y="3" width="36" height="17" rx="6" fill="#ffffff" opacity="0.10"/>
-<rect x="8" y="16" width="14" height="14" rx="3" fill="#ffffff" stroke="#1e2a36" transform="rotate(-12 15 23)"/><rect x="20" y="10" width="14" height="14" rx="3" fill="#ffffff" stroke="#1e2a36" transform="rotate(14 27 17)"/><circle cx="12" cy="20" r="1.4"/><circle cx="18" cy="26" r="1.4"/><circle cx="24" cy="13" r="1.4"/><circle cx="27" cy="17" r="1.4"/><circle cx="30" cy="21" r="1.4"/><path d="M28 30 v6 M25 33 h6" fill="none" stroke="#ffd866" stroke-width="2.6" stroke-linecap="round" stroke-linejoin="round" stroke-width="2"/>
+<rect x="8" y="16" width="14" height="14" rx="3" fill="#ffffff" stroke="#1e2a36" transform="rotate(-12 15 23)"/><rect x="20" y="10" width="14" height="14" rx="3" fill="#ffffff" stroke="#1e2a36" transform="rotate(14 27 17)"/><circle cx="12" cy="20" r="1.4"/><circle cx="18" cy="26" r="1.4"/><circle cx="24" cy="13" r="1.4"/><circle cx="27" cy="17" r="1.4"/><circle cx="30" cy="21" r="1.4"/><path d="M28 30 v6 M25 33 h6" fill="none" stroke="#ffd866" stroke-width="2" stroke-linecap="round" stroke-linejoin="round"/>
 </svg>)svg");
 
 // playbox_367_hide.svg
@@ -198,7 +198,7 @@ ZEBLO_RESOURCE(ZEBLO_RT_POINTER, 367,
 <defs><linearGradient id="t" x1="0" y1="0" x2="0" y2="1"><stop offset="0" stop-color="#3f9a5a"/><stop offset="1" stop-color="#1c5030"/></linearGradient></defs>
 <rect x="1.5" y="1.5" width="39" height="39" rx="7" fill="url(#t)" stroke="#10351f" stroke-width="1"/>
 <rect x="3" y="3" width="36" height="17" rx="6" fill="#ffffff" opacity="0.10"/>
-<rect x="8" y="10" width="26" height="22" rx="2" fill="#dfe6ee" stroke="#1e2a36"/><rect x="8" y="10" width="26" height="5" fill="#1d3d70"/><path d="M15 27 h12" fill="none" stroke="#ffd866" stroke-width="2.6" stroke-linecap="round" stroke-linejoin="round" stroke-width="3"/>
+<rect x="8" y="10" width="26" height="22" rx="2" fill="#dfe6ee" stroke="#1e2a36"/><rect x="8" y="10" width="26" height="5" fill="#1d3d70"/><path d="M15 27 h12" fill="none" stroke="#ffd866" stroke-width="3" stroke-linecap="round" stroke-linejoin="round"/>
 </svg>)svg");
 
 // playbox_368_help.svg

@@ -8,13 +8,15 @@ TILES = {'play': ('#4a7fc8', '#1d3d70', '#122a50'), 'bucket': ('#3f9a5a', '#1c50
          'builder': ('#d08a3a', '#7a4512', '#4f2c0b'), 'winners': ('#8a5fc8', '#432070', '#2c1450'),
          'selector': ('#35a0a8', '#15535a', '#0d3a3f')}
 Y = '#ffd866'
-S = 'fill="none" stroke="%s" stroke-width="2.6" stroke-linecap="round" stroke-linejoin="round"' % Y
+def stroke(width=2.6):
+    return 'fill="none" stroke="%s" stroke-width="%s" stroke-linecap="round" stroke-linejoin="round"' % (Y, width)
+S = stroke()
 G = {
  'folder': '<path d="M8 14 h9 l3 3 h12 v17 h-24 z" fill="#ffd866" stroke="#7a5200"/><path d="M8 34 l5 -12 h24 l-5 12 z" fill="#ffe9a3" stroke="#7a5200"/>',
  'newpage': '<path d="M11 7 h14 l7 7 v21 h-21 z" fill="#ffffff" stroke="#2a2a2a"/><path d="M25 7 v7 h7" fill="none" stroke="#2a2a2a"/><path d="M15 20 h12 M15 25 h12 M15 30 h8" stroke="#1d3d70" stroke-width="1.6"/>',
  'bucket': '<path d="M9 13 h24 l-3 22 h-18 z" fill="#c9d3dd" stroke="#1e2a36" stroke-width="1.2"/><ellipse cx="21" cy="13" rx="12" ry="3.5" fill="#5b6b7b" stroke="#1e2a36"/><circle cx="16" cy="11" r="3.3" fill="#ffcc33" stroke="#7a5200"/><circle cx="23" cy="10" r="3.3" fill="#ff7a59" stroke="#7a2200"/><circle cx="27" cy="12" r="2.6" fill="#7fd0ff" stroke="#1d4a70"/>',
  'ticket': '<path d="M7 11 h28 v6 a3 3 0 0 0 0 8 v6 h-28 v-6 a3 3 0 0 0 0 -8 z" fill="#fff4c2" stroke="#5a4000"/><circle cx="14" cy="18" r="2.2" fill="#c0392b"/><circle cx="21" cy="18" r="2.2" fill="#c0392b"/><circle cx="28" cy="18" r="2.2" fill="#c0392b"/><circle cx="17" cy="25" r="2.2" fill="#c0392b"/><circle cx="24" cy="25" r="2.2" fill="#c0392b"/>',
- 'trophy': '<path d="M13 8 h16 v8 a8 8 0 0 1 -16 0 z" fill="#ffd866" stroke="#7a5200"/><path d="M13 10 h-4 a4 4 0 0 0 4 7 M29 10 h4 a4 4 0 0 1 -4 7" ' + S + ' stroke-width="1.8"/><path d="M19 24 h4 v5 h4 v4 h-12 v-4 h4 z" fill="#ffd866" stroke="#7a5200"/>',
+ 'trophy': '<path d="M13 8 h16 v8 a8 8 0 0 1 -16 0 z" fill="#ffd866" stroke="#7a5200"/><path d="M13 10 h-4 a4 4 0 0 0 4 7 M29 10 h4 a4 4 0 0 1 -4 7" ' + stroke(1.8) + '/><path d="M19 24 h4 v5 h4 v4 h-12 v-4 h4 z" fill="#ffd866" stroke="#7a5200"/>',
  'disk': '<path d="M9 8 h21 l4 4 v22 h-25 z" fill="#dfe6ee" stroke="#1e2a36"/><rect x="13" y="8" width="13" height="9" fill="#1d3d70"/><rect x="13" y="22" width="16" height="12" fill="#ffffff" stroke="#1e2a36"/>',
  'eraser': '<path d="M8 27 l12 -14 l12 10 l-8 9 h-10 z" fill="#ff9aa2" stroke="#5a1a20"/><path d="M14 20 l11 9" stroke="#5a1a20"/><path d="M22 32 h12" ' + S + '/>',
  'paste': '<rect x="10" y="9" width="20" height="26" rx="2" fill="#c89a5a" stroke="#4a3010"/><rect x="15" y="6" width="10" height="6" rx="2" fill="#dfe6ee" stroke="#1e2a36"/><rect x="14" y="15" width="17" height="18" fill="#ffffff" stroke="#1e2a36"/><path d="M17 20 h11 M17 24 h11 M17 28 h7" stroke="#1d3d70" stroke-width="1.5"/>',
@@ -25,8 +27,8 @@ G = {
  'empty': '<path d="M9 13 h24 l-3 22 h-18 z" fill="#c9d3dd" stroke="#1e2a36"/><ellipse cx="21" cy="13" rx="12" ry="3.5" fill="#5b6b7b" stroke="#1e2a36"/><path d="M14 21 l14 9 M28 21 l-14 9" stroke="#c0392b" stroke-width="2.6" stroke-linecap="round"/>',
  'fill': '<path d="M9 13 h24 l-3 22 h-18 z" fill="#c9d3dd" stroke="#1e2a36"/><circle cx="15" cy="18" r="3" fill="#ffcc33"/><circle cx="21" cy="18" r="3" fill="#ff7a59"/><circle cx="27" cy="18" r="3" fill="#7fd0ff"/><circle cx="18" cy="24" r="3" fill="#b8f07a"/><circle cx="24" cy="24" r="3" fill="#ffcc33"/><circle cx="21" cy="30" r="3" fill="#ff7a59"/><ellipse cx="21" cy="13" rx="12" ry="3.5" fill="none" stroke="#1e2a36"/>',
  'single': '<circle cx="17" cy="24" r="8" fill="#ffcc33" stroke="#7a5200"/><text x="17" y="28" font-family="sans-serif" font-size="10" font-weight="bold" text-anchor="middle" fill="#3a2600">7</text><path d="M30 8 v12 M24 14 h12" ' + S + '/>',
- 'random': '<rect x="8" y="16" width="14" height="14" rx="3" fill="#ffffff" stroke="#1e2a36" transform="rotate(-12 15 23)"/><rect x="20" y="10" width="14" height="14" rx="3" fill="#ffffff" stroke="#1e2a36" transform="rotate(14 27 17)"/><circle cx="12" cy="20" r="1.4"/><circle cx="18" cy="26" r="1.4"/><circle cx="24" cy="13" r="1.4"/><circle cx="27" cy="17" r="1.4"/><circle cx="30" cy="21" r="1.4"/><path d="M28 30 v6 M25 33 h6" ' + S + ' stroke-width="2"/>',
- 'hide': '<rect x="8" y="10" width="26" height="22" rx="2" fill="#dfe6ee" stroke="#1e2a36"/><rect x="8" y="10" width="26" height="5" fill="#1d3d70"/><path d="M15 27 h12" ' + S + ' stroke-width="3"/>',
+ 'random': '<rect x="8" y="16" width="14" height="14" rx="3" fill="#ffffff" stroke="#1e2a36" transform="rotate(-12 15 23)"/><rect x="20" y="10" width="14" height="14" rx="3" fill="#ffffff" stroke="#1e2a36" transform="rotate(14 27 17)"/><circle cx="12" cy="20" r="1.4"/><circle cx="18" cy="26" r="1.4"/><circle cx="24" cy="13" r="1.4"/><circle cx="27" cy="17" r="1.4"/><circle cx="30" cy="21" r="1.4"/><path d="M28 30 v6 M25 33 h6" ' + stroke(2) + '/>',
+ 'hide': '<rect x="8" y="10" width="26" height="22" rx="2" fill="#dfe6ee" stroke="#1e2a36"/><rect x="8" y="10" width="26" height="5" fill="#1d3d70"/><path d="M15 27 h12" ' + stroke(3) + '/>',
  'copy': '<rect x="8" y="8" width="16" height="20" fill="#ffffff" stroke="#1e2a36"/><rect x="17" y="14" width="16" height="20" fill="#ffffff" stroke="#1e2a36"/><path d="M20 20 h10 M20 24 h10 M20 28 h7" stroke="#1d3d70" stroke-width="1.5"/>',
  'execute': '<path d="M13 8 l18 13 l-18 13 z" fill="#ffd866" stroke="#7a5200" stroke-linejoin="round"/>',
  'quit': '<path d="M12 12 l18 18 M30 12 l-18 18" stroke="#ffd866" stroke-width="4" stroke-linecap="round"/>',
