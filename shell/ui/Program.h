@@ -5,6 +5,7 @@
 
 #include "platform/Profile.h"
 #include "platform/ResourceModule.h"
+#include "playbox/core/Bucket.h"
 #include "shell/core/GameEditingLock.h"
 #include "shell/core/ProgramState.h"
 #include "shell/ui/HelpSupport.h"
@@ -74,6 +75,8 @@ public:
   StartupPaths paths;
   GameState game;
   GameEditingLock editingLock;
+  // The Bucket's cages and settings; they live before and after any PlayBox window.
+  BucketState bucket;
   ProgramHooks hooks;
   // Command handlers that windows outside the shell install, by command id.
   std::map<int, std::function<void()>> commandHandlers;
