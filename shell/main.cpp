@@ -4,6 +4,7 @@
 #include "shell/ui/DialogHost.h"
 #include "shell/ui/Program.h"
 #include "statistics/ui/RangeSelectorDialog.h"
+#include "statistics/ui/StatisticsCommands.h"
 #include "textio/ui/CsvImportCommands.h"
 
 #include <QApplication>
@@ -19,6 +20,7 @@ int main(int argc, char *argv[]) {
   zeblo::ui::GameEditingCommands gameEditing(program, dialogHost);
   zeblo::ui::CsvImportCommands csvImport(program);
   zeblo::ui::PlayBoxCommands playBox(program, dialogHost);
+  zeblo::ui::StatisticsCommands statistics(program, dialogHost);
   if (std::optional<int> exitCode = program.start(arguments))
     return *exitCode;
   return program.run();

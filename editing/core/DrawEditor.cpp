@@ -23,6 +23,8 @@ const char *drawDialogTitle(DrawMode mode, bool firstDraw) {
     return firstDraw ? "Enter First Draw (Insert Draw Numbers)" : "Alter a Draw (Select Draw Number)";
   case DrawMode::Erase:
     return "Erase Last Draw";
+  case DrawMode::Browse:
+    return "Total/Odd/Even Statistics";
   }
   return "";
 }
@@ -35,6 +37,8 @@ int drawDialogHelpPanel(DrawMode mode) {
     return 2330;
   case DrawMode::Erase:
     return 2340;
+  case DrawMode::Browse:
+    return 2350;
   }
   return 2320;
 }
@@ -104,7 +108,7 @@ void DrawEditor::initialize() {
       SpinState &spin = c_.picks[p];
       spin.enabled = true;
       spin.setLimits(setOf(p).low, pickHigh(p));
-      if (mode_ == DrawMode::Erase)
+      if (mode_ == DrawMode::Erase || mode_ == DrawMode::Browse)
         spin.lock(last.drawnNumbers[p]);
       else
         spin.set(last.drawnNumbers[p]);
@@ -156,6 +160,9 @@ void DrawEditor::initialize() {
     c_.actionText = "Erase";
     c_.actionEnabled = true;
     break;
+  case DrawMode::Browse:
+    showDraw(drawdlg::DrawNumber);
+    break;
   }
 }
 
@@ -168,7 +175,7 @@ void DrawEditor::showDraw(int trigger) {
     c_.drawNumber.set(int(n));
   const DrawRecord &draw = game_.draw(n - 1);
   for (unsigned p = 0; p < total_; ++p) {
-    if (mode_ == DrawMode::Erase)
+    if (mode_ == DrawMode::Erase || mode_ == DrawMode::Browse)
       c_.picks[p].lock(draw.drawnNumbers[p]);
     else
       c_.picks[p].set(draw.drawnNumbers[p]);
@@ -176,16 +183,15 @@ void DrawEditor::showDraw(int trigger) {
   CalendarDate date = dateOf(draw);
   c_.weekday = weekdayName(weekdayOf(date));
   c_.month = monthName(date.month);
-  if (mode_ == DrawMode::Alter || mode_ == DrawMode::Erase)
+  // A recorded draw keeps its date: day and year are locked to its own, not to the last draw's,
+  // so that a draw of an earlier year shows that year.
+  if (mode_ != DrawMode::Add) {
     c_.day.lock(int(date.day));
-  else
-    c_.day.set(int(date.day));
-  // A recorded draw keeps its date: its year is locked to its own, not to the last draw's, so
-  // that a draw of an earlier year shows that year.
-  if (mode_ == DrawMode::Alter || mode_ == DrawMode::Erase)
     c_.year.lock(int(date.year));
-  else
+  } else {
+    c_.day.set(int(date.day));
     c_.year.set(int(date.year));
+  }
 }
 
 void DrawEditor::autoFill(unsigned position) {
@@ -258,6 +264,9 @@ void DrawEditor::drawNumberChanged(SpinEvent event) {
     c_.actionEnabled = false;
     showDraw(drawdlg::DrawNumber);
     break;
+  case DrawMode::Browse:
+    showDraw(drawdlg::DrawNumber);
+    break;
   }
 }
 
@@ -273,6 +282,8 @@ void DrawEditor::action() {
     break;
   case DrawMode::Erase:
     eraseLastDraw();
+    break;
+  case DrawMode::Browse:
     break;
   }
 }

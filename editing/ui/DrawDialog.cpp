@@ -129,57 +129,63 @@ void DrawDialog::readControls() {
   c.month = platform::toLatin1(controlText(id::Month));
 }
 
-void DrawDialog::showControls() {
-  const bool wasBusy = busy_;
-  busy_ = true;
-  const DrawControls &c = editor_->controls();
+void showDrawControls(platform::TemplateDialog &dialog, const DrawControls &c) {
   for (unsigned p = 0; p < ZEBLO_MAX_PICKS; ++p) {
-    SpinButton *s = spin(id::pickId(p));
+    SpinButton *s = dialog.spin(id::pickId(p));
     showSpin(s, c.picks[p]);
     if (s)
       s->setEnabled(c.picks[p].enabled);
   }
-  showSpin(spin(id::DrawNumber), c.drawNumber);
-  showSpin(spin(id::Day), c.day);
-  showSpin(spin(id::Year), c.year);
-  setControlText(id::Weekday, QString::fromLatin1(c.weekday));
-  setControlText(id::Month, QString::fromLatin1(c.month));
+  showSpin(dialog.spin(id::DrawNumber), c.drawNumber);
+  showSpin(dialog.spin(id::Day), c.day);
+  showSpin(dialog.spin(id::Year), c.year);
+  dialog.setControlText(id::Weekday, QString::fromLatin1(c.weekday));
+  dialog.setControlText(id::Month, QString::fromLatin1(c.month));
+}
+
+void placeDrawFillers(platform::TemplateDialog &dialog, const DrawControls &c,
+                      std::array<QPointer<QLabel>, ZEBLO_MAX_PICKS> &fillers) {
+  for (unsigned p = 0; p < ZEBLO_MAX_PICKS; ++p) {
+    const bool shown = c.positionShown[p];
+    for (int control : {id::pickId(p), id::markerId(p), id::positionNumberId(p)})
+      if (QWidget *w = dialog.control(control))
+        w->setVisible(shown);
+    dialog.setControlText(id::markerId(p), QString::fromLatin1(c.markers[p]));
+    if (shown || fillers[p])
+      continue;
+    // The filler takes the place of the position's number, marker and spin.
+    QWidget *pick = dialog.control(id::pickId(p));
+    QWidget *marker = dialog.control(id::markerId(p));
+    if (!pick || !marker)
+      continue;
+    QRect area(pick->geometry().topLeft(), pick->geometry().bottomRight());
+    area.setTop(marker->geometry().top());
+    area.setLeft(area.left() + dialog.units().toPixelsX(5));
+    area.setRight(pick->geometry().right());
+    auto *label = new QLabel(&dialog);
+    platform::setControlId(label, id::Filler);
+    label->setPixmap(fillerBitmap(area.size()));
+    label->setGeometry(area);
+    label->show();
+    fillers[p] = label;
+  }
+  for (int label : {id::SetLabelRow2, id::PosLabelRow2})
+    if (QWidget *w = dialog.control(label))
+      w->setVisible(c.secondRowLabelsShown);
+}
+
+void DrawDialog::showControls() {
+  const bool wasBusy = busy_;
+  busy_ = true;
+  const DrawControls &c = editor_->controls();
+  showDrawControls(*this, c);
   setControlText(id::Action, QString::fromLatin1(c.actionText));
   enableControl(id::Action, c.actionEnabled);
   enableControl(id::Save, c.saveEnabled);
   busy_ = wasBusy;
 }
 
-void DrawDialog::placeFillers() {
-  const DrawControls &c = editor_->controls();
-  for (unsigned p = 0; p < ZEBLO_MAX_PICKS; ++p) {
-    const bool shown = c.positionShown[p];
-    for (int control : {id::pickId(p), id::markerId(p), id::positionNumberId(p)})
-      if (QWidget *w = this->control(control))
-        w->setVisible(shown);
-    setControlText(id::markerId(p), QString::fromLatin1(c.markers[p]));
-    if (shown || fillers_[p])
-      continue;
-    // The filler takes the place of the position's number, marker and spin.
-    QWidget *pick = control(id::pickId(p));
-    QWidget *marker = control(id::markerId(p));
-    if (!pick || !marker)
-      continue;
-    QRect area(pick->geometry().topLeft(), pick->geometry().bottomRight());
-    area.setTop(marker->geometry().top());
-    area.setLeft(area.left() + units().toPixelsX(5));
-    area.setRight(pick->geometry().right());
-    auto *label = new QLabel(this);
-    platform::setControlId(label, id::Filler);
-    label->setPixmap(fillerBitmap(area.size()));
-    label->setGeometry(area);
-    label->show();
-    fillers_[p] = label;
-  }
-  for (int label : {id::SetLabelRow2, id::PosLabelRow2})
-    if (QWidget *w = control(label))
-      w->setVisible(c.secondRowLabelsShown);
-}
+void DrawDialog::placeFillers() { placeDrawFillers(*this, editor_->controls(), fillers_); }
 
 void DrawDialog::onInit() {
   busy_ = initializing_ = true;

@@ -47,4 +47,11 @@ private:
 // The image shown in place of a pick position that the game does not use.
 QPixmap fillerBitmap(const QSize &size);
 
+// The number grid, date fields and "Draw#" of a dialog built on the draw dialog's control ids
+// (the draw dialog and the Total/Odd/Even window): shows what the controls hold, and puts the
+// filler in place of every unused position (once; fillers remembers them).
+void showDrawControls(platform::TemplateDialog &dialog, const DrawControls &controls);
+void placeDrawFillers(platform::TemplateDialog &dialog, const DrawControls &controls,
+                      std::array<QPointer<QLabel>, ZEBLO_MAX_PICKS> &fillers);
+
 } // namespace zeblo::ui

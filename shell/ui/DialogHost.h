@@ -74,9 +74,10 @@ public:
   void beep(int frequency, int milliseconds);
   // Destroys every dialog in the registry and clears it.
   void destroyDialogs();
+  // The Range Selector button (id 213) at the dialog's placeholder 212.
+  void addRangeButton(platform::TemplateDialog *dialog);
 
 private:
-  void addRangeButton(platform::TemplateDialog *dialog);
   void setHandle(DialogHandle which, QWidget *window);
 
   Program &program_;

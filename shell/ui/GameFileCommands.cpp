@@ -212,36 +212,61 @@ bool writeBuffer(Program &program, QWidget *owner, const void *buffer, size_t le
   return true;
 }
 
+namespace {
+
+// The file dialog of Save As until a path is chosen that may be written (asking before an
+// existing file is overwritten); nothing when the user gives up or the path cannot be written.
+std::optional<std::string> chooseSaveTarget(Program &program, QWidget *owner, const std::string &initialName,
+                                            int titleStringId, bool isGame, SavedGameName &gameName) {
+  GameState &game = program.game;
+  QString title = programString(titleStringId).left(50);
+  QString okText = programString(programstring::SaveButton);
+  game.fileDialogPath = initialName;
+  for (;;) {
+    if (!runGameFileDialog(program, owner, title, okText, platform::FileDialogMode::SaveAs))
+      return std::nullopt;
+    // The path that will be written: a game's name follows the naming rule of game files.
+    if (isGame)
+      gameName = savedGameName(game.fileDialogPath);
+    std::string target = isGame ? gameName.path : game.fileDialogPath;
+    if (!writablePath(target)) {
+      show(owner, cannotOpenOutputFileMessage());
+      return std::nullopt;
+    }
+    if (!fileExists(target))
+      return target;
+    MessageAnswer answer = platform::showMessage(owner, overwriteFileQuestionMessage());
+    if (answer == MessageAnswer::Yes)
+      return target;
+    if (answer != MessageAnswer::No)
+      return std::nullopt;
+    // No: back to the dialog, which starts on the name just chosen.
+  }
+}
+
+} // namespace
+
+bool saveAs(Program &program, QWidget *owner, const std::function<std::string(const std::string &)> &content,
+            const std::string &initialName, int titleStringId) {
+  SavedGameName unused;
+  std::optional<std::string> target =
+      chooseSaveTarget(program, owner, initialName, titleStringId, false, unused);
+  if (!target)
+    return false;
+  const std::string bytes = content(*target);
+  return writeBuffer(program, owner, bytes.data(), bytes.size(), *target);
+}
+
 bool saveAs(Program &program, QWidget *owner, const void *buffer, size_t length,
             const std::string &initialName, int titleStringId) {
   GameState &game = program.game;
   const bool isGame = game.loaded() && buffer == game.gameImage.data();
-  QString title = programString(titleStringId).left(50);
-  QString okText = programString(programstring::SaveButton);
-  game.fileDialogPath = initialName;
-
-  std::string target;
   SavedGameName gameName;
-  for (;;) {
-    if (!runGameFileDialog(program, owner, title, okText, platform::FileDialogMode::SaveAs))
-      return false;
-    // The path that will be written: a game's name follows the naming rule of game files.
-    if (isGame)
-      gameName = savedGameName(game.fileDialogPath);
-    target = isGame ? gameName.path : game.fileDialogPath;
-    if (!writablePath(target)) {
-      show(owner, cannotOpenOutputFileMessage());
-      return false;
-    }
-    if (!fileExists(target))
-      break;
-    MessageAnswer answer = platform::showMessage(owner, overwriteFileQuestionMessage());
-    if (answer == MessageAnswer::Yes)
-      break;
-    if (answer != MessageAnswer::No)
-      return false;
-    // No: back to the dialog, which starts on the name just chosen.
-  }
+  std::optional<std::string> chosen =
+      chooseSaveTarget(program, owner, initialName, titleStringId, isGame, gameName);
+  if (!chosen)
+    return false;
+  const std::string target = *chosen;
 
   if (isGame) {
     game.fileDialogPath = gameName.path;

@@ -8,6 +8,8 @@
 
 #include <QString>
 #include <cstddef>
+#include <functional>
+#include <optional>
 #include <string>
 
 class QWidget;
@@ -44,6 +46,10 @@ bool writeBuffer(Program &program, QWidget *owner, const void *buffer, size_t le
 // game files applies to the chosen path before anything else: the question "Overwrite File?"
 // is about the path that is finally written, and the game records its new name.
 bool saveAs(Program &program, QWidget *owner, const void *buffer, size_t length,
+            const std::string &initialName, int titleStringId);
+// Save As of a file whose bytes depend on the path chosen (a picture whose type follows its name).
+bool saveAs(Program &program, QWidget *owner,
+            const std::function<std::string(const std::string &path)> &content,
             const std::string &initialName, int titleStringId);
 
 // Runs the draw check on the current game, showing its messages. True when the game may stay.

@@ -149,7 +149,8 @@ private:
 
 } // namespace
 
-CombinationResults calculateCombinations(const GameView &game, const DrawRange &range, unsigned minHits) {
+CombinationResults calculateCombinations(const GameView &game, const DrawRange &range, unsigned minHits,
+                                         const CombinationProgress &progress) {
   CombinationResults out;
   if (game.setCount() == 0 || !validRange(game, range))
     return out;
@@ -173,6 +174,10 @@ CombinationResults calculateCombinations(const GameView &game, const DrawRange &
   c.positions = positions;
   c.size = 2;
   for (unsigned first = low; first <= high; ++first) {
+    if (progress) {
+      c.first = c.second = uint16_t(first);
+      progress(c, out);
+    }
     for (unsigned second = first; second <= high; ++second) {
       c.first = uint16_t(first);
       c.second = uint16_t(second);
@@ -186,6 +191,10 @@ CombinationResults calculateCombinations(const GameView &game, const DrawRange &
   for (size_t i = 0; i < pairs; ++i) {
     Combination t = out.results[i];
     t.size = 3;
+    if (progress) {
+      t.third = t.second;
+      progress(t, out);
+    }
     for (unsigned third = t.second; third <= high; ++third) {
       t.third = uint16_t(third);
       occurrences.count(t);

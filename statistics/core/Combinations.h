@@ -5,6 +5,7 @@
 #include "statistics/core/DrawRange.h"
 
 #include <cstdint>
+#include <functional>
 #include <vector>
 
 namespace zeblo {
@@ -51,9 +52,14 @@ struct CombinationResults {
   bool full = false;                // the search stopped when the table was full
 };
 
+// Told the combination about to be tried at the start of every new first number of the pairs
+// and of every found pair extended to triples, with the results found so far.
+using CombinationProgress = std::function<void(const Combination &trying, const CombinationResults &found)>;
+
 // Every pair (first <= second) of set 1's numbers drawn at least minHits times in the range,
 // then every triple extending a found pair by a third >= second that reaches minHits. Stops
 // when a further result would exceed 1200.
-CombinationResults calculateCombinations(const GameView &game, const DrawRange &range, unsigned minHits);
+CombinationResults calculateCombinations(const GameView &game, const DrawRange &range, unsigned minHits,
+                                         const CombinationProgress &progress = {});
 
 } // namespace zeblo

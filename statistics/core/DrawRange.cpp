@@ -12,6 +12,12 @@ DrawRange defaultDrawRange(unsigned drawCount) {
   return range;
 }
 
+DrawRange clampedToDraws(DrawRange range, unsigned drawCount) {
+  range.endDraw = std::min<uint32_t>(range.endDraw, drawCount);
+  range.drawsToUse = std::min(range.drawsToUse, range.endDraw);
+  return range;
+}
+
 unsigned rangeFloor(unsigned drawCount) { return std::min(drawCount, 10u); }
 
 SpinLimits drawsToUseLimitsAtCreation(const DrawRange &range, unsigned drawCount) {

@@ -23,6 +23,10 @@ struct DrawRange {
 // The range after a game is opened or its draws change: the last 100 draws, tracking 25.
 DrawRange defaultDrawRange(unsigned drawCount);
 
+// The range as the statistics use it: its end never past the last draw, its length never past
+// its end, so that no computation counts a draw that no longer exists.
+DrawRange clampedToDraws(DrawRange range, unsigned drawCount);
+
 // The Range Selector's controls.
 enum class RangeControl : unsigned { DrawsToUse = 311, Tracking = 312, EndDraw = 314, Other = 0 };
 

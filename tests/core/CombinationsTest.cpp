@@ -100,6 +100,21 @@ TEST(CombinationCount, CalculationMatchesCountingEachCombination) {
         expected.push_back(t);
     }
   EXPECT_EQ(calc.results, expected);
+
+  // Watching the search changes nothing of it: every first number of the pairs, then every
+  // found pair, is announced once, in order, with what was found before it.
+  std::vector<std::pair<Combination, size_t>> seen;
+  const CombinationResults watched =
+      calculateCombinations(game, range, 9, [&](const Combination &trying, const CombinationResults &found) {
+        seen.emplace_back(trying, found.results.size());
+      });
+  EXPECT_EQ(watched.results, calc.results);
+  ASSERT_EQ(seen.size(), 20 + pairs);
+  for (unsigned i = 0; i < 20; ++i)
+    EXPECT_EQ(seen[i].first.first, i + 1);
+  EXPECT_EQ(seen[20].second, pairs);
+  EXPECT_EQ(seen.back().first.size, 3);
+  EXPECT_EQ(seen.back().first.second, expected[pairs - 1].second);
 }
 
 TEST(CombinationCount, AFullTableEndsAtTwelveHundred) {

@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+using zeblo::clampedToDraws;
 using zeblo::DrawRange;
 using zeblo::RangeControl;
 using zeblo::validateDrawRange;
@@ -100,3 +101,11 @@ INSTANTIATE_TEST_SUITE_P(
                   120,
                   {120, 100, 25},
                   false}));
+
+TEST(StatRange, ComputationsNeverReachPastTheLastDraw) {
+  // After "Erase Last Draw" the selector may still hold the old end.
+  EXPECT_EQ(clampedToDraws(DrawRange{40, 30, 25}, 39), (DrawRange{39, 30, 25}));
+  EXPECT_EQ(clampedToDraws(DrawRange{40, 40, 25}, 12), (DrawRange{12, 12, 25}));
+  EXPECT_EQ(clampedToDraws(DrawRange{40, 30, 25}, 40), (DrawRange{40, 30, 25}));
+  EXPECT_TRUE(clampedToDraws(DrawRange{40, 30, 25}, 0).empty());
+}

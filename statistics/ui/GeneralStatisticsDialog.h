@@ -1,0 +1,67 @@
+// " General Statistics" (template 310): one number of one set at a time, its draw count, its hot
+// and cold rank with their rank hits and its gap figures; the number chosen directly or through
+// a rank. It opens the number cycle window (its partner), the Range Selector and the hot/cold
+// report.
+#pragma once
+
+#include "platform/TemplateDialog.h"
+#include "statistics/core/NumberFigures.h"
+
+namespace zeblo::ui {
+
+class StatisticsCommands;
+
+namespace general {
+constexpr int Set = 326;
+constexpr int DrawBoxNumber = 194;
+constexpr int HotRank = 208;
+constexpr int ColdRank = 207;
+constexpr int Hits = 209;
+constexpr int HotRankHits = 215;
+constexpr int ColdRankHits = 214;
+constexpr int AverageGap = 204, MaxGap = 205, LastGap = 206;
+constexpr int Quit = 192;
+constexpr int File = 191;
+constexpr int Help = 193;
+constexpr int Calc = 196;
+constexpr int CycleButton = 230;
+constexpr int CyclePlaceholder = 228;
+constexpr int CycleIcon = 414;
+constexpr int DrawCycle = 211, HotCycle = 212, ColdCycle = 213;
+constexpr int HelpPanel = 2421;
+} // namespace general
+
+class GeneralStatisticsDialog : public platform::TemplateDialog {
+  Q_OBJECT
+public:
+  GeneralStatisticsDialog(const platform::DialogTemplate &dialogTemplate, StatisticsCommands &statistics);
+
+  void onInit() override;
+  void onControl(int id, int code) override;
+  void onCommand(int id) override;
+  void onHelp(int id) override;
+  bool onClose() override;
+  void onMove() override;
+
+  // Step 6 of the refresh sequence, after a change of control (311, 312, 314, 194 or 326).
+  void refresh(int control);
+  // ShowNumberFigures on the dialog: settles the number and both ranks from the control that
+  // changed and shows the figures.
+  void showNumberFigures(int control);
+  // The set shown (0-based).
+  unsigned setIndex() const;
+  // The hot/cold report through Save As; true when the file was written.
+  bool writeReport();
+  // Close: the cycle window first, then the position block, then the host's close.
+  void closeDialog();
+
+private:
+  void rankSet();
+  bool buildRankPositions();
+  void applySetLimits(unsigned s);
+  void passToCycleWindow(int control, int code);
+
+  StatisticsCommands &statistics_;
+};
+
+} // namespace zeblo::ui

@@ -1,0 +1,99 @@
+// The number cycle window (class "Frequency", frame id 2): the cycles of the number studied in
+// the General Statistics dialog, or of its hot or cold rank, as a bar graph. Nine buttons and
+// menu 2 step the partner's number or rank, switch graphs, open the Range Selector, drop the
+// number into the Bucket and save the graph as a picture.
+#pragma once
+
+#include "platform/FrameWindow.h"
+#include "shell/ui/HelpSupport.h"
+#include "statistics/core/NumberFigures.h"
+#include "statistics/ui/CycleGraph.h"
+
+#include <QPointer>
+#include <map>
+
+class QPushButton;
+
+namespace zeblo::platform {
+class EntryField;
+}
+
+namespace zeblo::ui {
+
+class GeneralStatisticsDialog;
+class StatisticsCommands;
+
+namespace cycle {
+constexpr int FrameId = 2;
+constexpr int NumberButton = 450, HigherButton = 452, LowerButton = 454, DrawButton = 456, HotButton = 458,
+              ColdButton = 460, RangeButton = 474, QuitButton = 464, HelpButton = 462;
+constexpr int Bucket = 4004, Higher = 4006, Lower = 4008, DrawCycle = 4010, HotCycle = 4012, ColdCycle = 4014,
+              RangeSelector = 4007, Quit = 4016, Help = 4018, SaveGraph = 4020;
+constexpr int StatusLine = 388;
+constexpr int HelpPanel = 2424;
+} // namespace cycle
+
+class NumberCycleWindow : public platform::FrameWindow {
+  Q_OBJECT
+public:
+  NumberCycleWindow(StatisticsCommands &statistics, GeneralStatisticsDialog *partner);
+  ~NumberCycleWindow() override;
+
+  // OpenCycleWindow's steps after the window exists: place, buttons, status line, first graph.
+  void open();
+  // Closing: the lock, help and the window go; the partner keeps working.
+  void closeWindow();
+
+  CycleType cycleType() const { return cycleType_; }
+  bool closed() const { return closed_; }
+  unsigned cycleNumber() const { return cycleNumber_; }
+  const CycleGraph &graph() const { return graph_; }
+  QPushButton *button(int id) const;
+  QString statusText() const;
+
+  // A control notification from the partner (or passed on by it).
+  void notify(int control, int code);
+  // "Save Graph...": Save As of the graph at the window's size, SVG when the name chosen ends in
+  // ".svg", else PNG. The bytes of either for a path:
+  bool saveGraph();
+  std::string graphBytes(const QString &path) const;
+
+  void onCommand(int id) override;
+  void onPaint(QPainter &painter) override;
+  void onSize(const QSize &size) override;
+  void onMove() override;
+  bool onClose() override;
+  void onHelp(int id) override;
+  void onPointer(int id) override;
+
+protected:
+  bool eventFilter(QObject *watched, QEvent *event) override;
+
+private:
+  void createButtons();
+  // DrawCycleGraph without the painting: reads the partner, sets the title, buttons and menu,
+  // and counts the cycles.
+  void prepareGraph();
+  void redraw();
+  void step(bool up);
+  void addNumberToBucket();
+  void showRangeSelector();
+  void savePosition();
+  int partnerSpinId() const;
+
+  StatisticsCommands &statistics_;
+  QPointer<GeneralStatisticsDialog> partner_;
+  HelpSupport help_;
+  std::map<int, QPushButton *> buttons_;
+  platform::EntryField *status_ = nullptr;
+  CycleType cycleType_ = CycleType::DrawNumber;
+  unsigned cycleNumber_ = 0;
+  bool cycleBusy_ = false;
+  bool focusBack_ = false;
+  bool opening_ = true;
+  bool closed_ = false;
+  unsigned flyoverCounter_ = 0;
+  CycleGraph graph_;
+};
+
+} // namespace zeblo::ui

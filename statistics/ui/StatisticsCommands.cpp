@@ -1,0 +1,205 @@
+#include "statistics/ui/StatisticsCommands.h"
+
+#include "shell/core/GameBoxCommands.h"
+#include "shell/ui/DialogHost.h"
+#include "shell/ui/GameBox.h"
+#include "shell/ui/Program.h"
+#include "statistics/core/HostedDialogs.h"
+#include "statistics/ui/CalculateCombinationsDialog.h"
+#include "statistics/ui/GeneralStatisticsDialog.h"
+#include "statistics/ui/NumberCycleWindow.h"
+#include "statistics/ui/SelectCombinationsDialog.h"
+#include "statistics/ui/TotalOddEvenDialog.h"
+
+#include <memory>
+
+namespace zeblo::ui {
+
+namespace {
+
+template <class Dialog> Dialog *hostedHandle(const DialogHost &host, DialogHandle which) {
+  return qobject_cast<Dialog *>(host.handle(which));
+}
+
+} // namespace
+
+StatisticsCommands::StatisticsCommands(Program &program, DialogHost &host) : program_(program), host_(host) {
+  host_.setFactory(hosted::TotalOddEven,
+                   [this](const platform::DialogTemplate &t) { return new TotalOddEvenDialog(t, *this); });
+  host_.setFactory(hosted::GeneralStatistics, [this](const platform::DialogTemplate &t) {
+    return new GeneralStatisticsDialog(t, *this);
+  });
+  host_.setFactory(hosted::SelectCombinations, [this](const platform::DialogTemplate &t) {
+    return new SelectCombinationsDialog(t, *this);
+  });
+  for (uint16_t command : {hosted::TotalOddEven, hosted::GeneralStatistics, hosted::SelectCombinations})
+    program_.commandHandlers[command] = [this, command] {
+      if (program_.game.loaded())
+        host_.openStatsDialog(gameBoxClient(), command);
+    };
+  program_.commandHandlers[command::CalculateCombinations] = [this] {
+    if (program_.game.loaded())
+      openCalculateDialog();
+  };
+  // The refresh sequence outlives nothing: the step does nothing once these commands are gone.
+  std::weak_ptr<int> alive = alive_;
+  host_.addRefreshStep([this, alive](int control) {
+    if (alive.lock())
+      refresh(control);
+  });
+  installHooks();
+}
+
+StatisticsCommands::~StatisticsCommands() {
+  alive_.reset();
+  closeAll();
+  ProgramHooks &hooks = program_.hooks;
+  hooks.gameClosed = previousGameClosed_;
+  hooks.resetStatisticsSelections = previousResetSelections_;
+  hooks.closeNumberCycle = previousCloseNumberCycle_;
+  hooks.closeCombinations = previousCloseCombinations_;
+  for (int command : {int(hosted::TotalOddEven), int(hosted::GeneralStatistics),
+                      int(hosted::SelectCombinations), command::CalculateCombinations})
+    program_.commandHandlers.erase(command);
+}
+
+void StatisticsCommands::installHooks() {
+  ProgramHooks &hooks = program_.hooks;
+  previousGameClosed_ = hooks.gameClosed;
+  hooks.gameClosed = [this] {
+    closeAll();
+    if (previousGameClosed_)
+      previousGameClosed_();
+  };
+  previousResetSelections_ = hooks.resetStatisticsSelections;
+  hooks.resetStatisticsSelections = [this] {
+    if (previousResetSelections_)
+      previousResetSelections_();
+    resetSelections();
+  };
+  previousCloseNumberCycle_ = hooks.closeNumberCycle;
+  hooks.closeNumberCycle = [this] {
+    closeCycleWindow();
+    if (previousCloseNumberCycle_)
+      previousCloseNumberCycle_();
+  };
+  previousCloseCombinations_ = hooks.closeCombinations;
+  hooks.closeCombinations = [this] {
+    closeCalculateDialog();
+    if (previousCloseCombinations_)
+      previousCloseCombinations_();
+  };
+}
+
+GameView StatisticsCommands::game() const { return program_.game.gameImage.view(); }
+
+DrawRange StatisticsCommands::range() const {
+  return clampedToDraws(host_.range, program_.game.loaded() ? program_.game.drawCount() : 0);
+}
+
+QWidget *StatisticsCommands::gameBoxClient() const {
+  return program_.gameBox() ? program_.gameBox()->client() : nullptr;
+}
+
+TotalOddEvenDialog *StatisticsCommands::totalOddEven() const {
+  return hostedHandle<TotalOddEvenDialog>(host_, DialogHandle::TotalOddEven);
+}
+
+GeneralStatisticsDialog *StatisticsCommands::generalStatistics() const {
+  return hostedHandle<GeneralStatisticsDialog>(host_, DialogHandle::GeneralStatistics);
+}
+
+SelectCombinationsDialog *StatisticsCommands::selectCombinations() const {
+  return hostedHandle<SelectCombinationsDialog>(host_, DialogHandle::SelectCombinations);
+}
+
+// A window that was closed is gone for the program even before it is deleted.
+CalculateCombinationsDialog *StatisticsCommands::calculateDialog() const {
+  CalculateCombinationsDialog *dialog = calculate_.data();
+  return dialog && !dialog->closed() ? dialog : nullptr;
+}
+
+NumberCycleWindow *StatisticsCommands::cycleWindow() const {
+  NumberCycleWindow *window = cycle_.data();
+  return window && !window->closed() ? window : nullptr;
+}
+
+CycleType StatisticsCommands::cycleType() const {
+  const NumberCycleWindow *window = cycleWindow();
+  return window ? window->cycleType() : CycleType::None;
+}
+
+CalculateCombinationsDialog *StatisticsCommands::openCalculateDialog() {
+  if (CalculateCombinationsDialog *open = calculateDialog()) {
+    open->raise();
+    open->activateWindow();
+    return open;
+  }
+  std::optional<platform::DialogTemplate> dialogTemplate = program_.resourceModule().dialog(321);
+  if (!dialogTemplate)
+    return nullptr;
+  auto *dialog = new CalculateCombinationsDialog(*dialogTemplate, *this);
+  calculate_ = dialog;
+  dialog->openDialog();
+  return dialog;
+}
+
+NumberCycleWindow *StatisticsCommands::openCycleWindow(GeneralStatisticsDialog *partner) {
+  if (NumberCycleWindow *open = cycleWindow()) {
+    open->raise();
+    open->activateWindow();
+    return open;
+  }
+  auto *window = new NumberCycleWindow(*this, partner);
+  cycle_ = window;
+  window->open();
+  return window;
+}
+
+void StatisticsCommands::closeCycleWindow() {
+  if (NumberCycleWindow *window = cycleWindow())
+    window->closeWindow();
+}
+
+void StatisticsCommands::closeCalculateDialog() {
+  if (CalculateCombinationsDialog *dialog = calculateDialog())
+    dialog->closeDialog();
+}
+
+void StatisticsCommands::closeAll() {
+  closeCycleWindow();
+  closeCalculateDialog();
+  if (GeneralStatisticsDialog *dialog = generalStatistics())
+    dialog->closeDialog();
+  for (QWidget *dialog :
+       {static_cast<QWidget *>(totalOddEven()), static_cast<QWidget *>(selectCombinations())})
+    if (dialog)
+      host_.closeStatsDialog(dialog);
+  general.positions.release();
+}
+
+void StatisticsCommands::resetSelections() {
+  general.drawBoxNumber = 1;
+  selected = defaultSelectedNumbers(game());
+  // The windows hold the game-editing lock, so the draws cannot change under them; should they
+  // change all the same, the open windows follow at once.
+  if (totalOddEven() || generalStatistics() || selectCombinations() || calculateDialog()) {
+    const bool wasBusy = host_.statsBusy;
+    host_.statsBusy = true;
+    refresh(314); // as a change of the range's end: everything is counted afresh
+    host_.statsBusy = wasBusy;
+  }
+}
+
+void StatisticsCommands::refresh(int control) {
+  if (TotalOddEvenDialog *dialog = totalOddEven())
+    dialog->showRangeFigures();
+  if (SelectCombinationsDialog *dialog = selectCombinations())
+    dialog->count(0);
+  if (CalculateCombinationsDialog *dialog = calculateDialog())
+    dialog->invalidateResults();
+  if (GeneralStatisticsDialog *dialog = generalStatistics())
+    dialog->refresh(control);
+}
+
+} // namespace zeblo::ui

@@ -1,0 +1,462 @@
+// The statistics windows on a running program: figures against the core, the General Statistics
+// spins driving each other, the refresh sequence reaching every open window, the number cycle
+// window (stepping with wrap, graph types, closing with its partner, saving the graph), the
+// combination windows and the reports written through Save As.
+#include "EditingFixture.h"
+#include "base/FileNames.h"
+#include "statistics/core/CombinationReport.h"
+#include "statistics/core/DrawFigures.h"
+#include "statistics/core/HotColdReport.h"
+#include "statistics/ui/CalculateCombinationsDialog.h"
+#include "statistics/ui/CycleGraph.h"
+#include "statistics/ui/GeneralStatisticsDialog.h"
+#include "statistics/ui/NumberCycleWindow.h"
+#include "statistics/ui/RangeSelectorDialog.h"
+#include "statistics/ui/SelectCombinationsDialog.h"
+#include "statistics/ui/StatisticsCommands.h"
+#include "statistics/ui/TotalOddEvenDialog.h"
+
+#include <QImage>
+#include <QPainter>
+#include <QPushButton>
+
+using namespace zeblo;
+using namespace zeblo::test;
+
+namespace {
+
+class StatisticsFixture : public EditingFixture {
+public:
+  StatisticsFixture() { stats = std::make_unique<ui::StatisticsCommands>(*program, *host); }
+  ~StatisticsFixture() { stats.reset(); }
+
+  ui::TotalOddEvenDialog *totalOddEven() {
+    box().onCommand(2600);
+    return stats->totalOddEven();
+  }
+  ui::GeneralStatisticsDialog *general() {
+    box().onCommand(3410);
+    return stats->generalStatistics();
+  }
+  ui::SelectCombinationsDialog *select() {
+    box().onCommand(3432);
+    return stats->selectCombinations();
+  }
+  ui::CalculateCombinationsDialog *calculate() {
+    box().onCommand(3434);
+    return stats->calculateDialog();
+  }
+  ui::RangeSelectorDialog *selector() {
+    box().onCommand(3136);
+    return ui::rangeSelectorOf(*host);
+  }
+  static void settle() {
+    QTest::qWait(0);
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+  }
+  QByteArray fileBytes(const QString &name) {
+    QFile file(path(name));
+    file.open(QIODevice::ReadOnly);
+    return file.readAll();
+  }
+
+  std::unique_ptr<ui::StatisticsCommands> stats;
+};
+
+int value(platform::TemplateDialog *d, int id) { return d->spin(id)->currentValue(); }
+QString text(platform::TemplateDialog *d, int id) { return d->controlText(id); }
+
+// 6 of 49 whose last draw is 3, 12, 17, 28, 41, 44; the earlier draws vary.
+GameImage lottoEndingWithTheExample(unsigned draws) {
+  GameImage game = sixOf49(draws);
+  DrawRecord &last = const_cast<DrawRecord &>(game.view().draw(draws - 1));
+  const uint8_t numbers[6] = {3, 12, 17, 28, 41, 44};
+  std::copy(numbers, numbers + 6, last.drawnNumbers);
+  return game;
+}
+
+// A digits game: one set 0..9 drawing 3 numbers, another set 1..5 drawing 1 in cage 2.
+GameImage digitsGame(unsigned draws) {
+  GameImage game = std::move(*GameImage::createNew().value);
+  GameHeader &h = game.header();
+  h.daysPlayed = 0x7f;
+  h.setCount = 2;
+  h.sets[0] = SetRule{1, 3, 0, 9, 3, 3};
+  h.sets[1] = SetRule{2, 1, 1, 5, 1, 1};
+  for (unsigned k = 0; k < draws; ++k) {
+    uint8_t n[4] = {uint8_t(k % 10), uint8_t((k * 3 + 1) % 10), uint8_t((k * 7 + 2) % 10),
+                    uint8_t(1 + k % 5)};
+    game.appendDraw(1995, 1 + (k / 28) % 12, 1 + k % 28, n);
+  }
+  return game;
+}
+
+} // namespace
+
+class TestStatistics : public QObject {
+  Q_OBJECT
+private slots:
+  void totalOddEvenShowsTheDrawAndTheRange() {
+    StatisticsFixture f;
+    f.openGame(lottoEndingWithTheExample(40));
+    ui::TotalOddEvenDialog *d = f.totalOddEven();
+    QVERIFY(d && d->isVisible());
+    QCOMPARE(d->windowTitle(), QStringLiteral("Total/Odd/Even Statistics"));
+    QCOMPARE(value(d, 124), 40);
+    QCOMPARE(value(d, 111), 3);
+    QCOMPARE(value(d, 116), 44);
+    QVERIFY(!d->spin(117)->isVisible());
+    const QStringList expected = {"145", "24", "61", "84", "3", "3"};
+    for (size_t i = 0; i < 6; ++i)
+      QCOMPARE(text(d, ui::toe::DrawFields[i]), expected[qsizetype(i)]);
+    const GameView game = f.game().gameImage.view();
+    const DrawFigures range = rangeFigures(game, f.host->range);
+    QCOMPARE(text(d, 153), QString::number(range.total));
+    QCOMPARE(text(d, 146), QString::number(range.oddCount));
+    QVERIFY(f.program->editingLock.held());
+
+    // Another draw: its numbers, date and figures; spinning a number or the year changes nothing.
+    d->spin(124)->setValue(2);
+    QCOMPARE(value(d, 111), 2);
+    const DrawFigures second = drawFigures(game.draw(1), 6);
+    QCOMPARE(text(d, 126), QString::number(second.total));
+    QCOMPARE(d->controlText(121), QStringLiteral("January"));
+    arrow(*d, 113, true);
+    arrow(*d, 123, false);
+    QCOMPARE(value(d, 124), 2);
+    QCOMPARE(value(d, 113), 43);
+    QCOMPARE(text(d, 126), QString::number(second.total));
+
+    // Quit closes it and gives the lock back.
+    press(*d, ui::toe::Quit);
+    QVERIFY(!f.stats->totalOddEven());
+    QVERIFY(!f.program->editingLock.held());
+  }
+
+  void rankAndSetSpinsDriveEachOther() {
+    StatisticsFixture f;
+    f.openGame(digitsGame(60));
+    ui::GeneralStatisticsDialog *d = f.general();
+    QVERIFY(d);
+    QCOMPARE(d->windowTitle(), QStringLiteral(" General Statistics"));
+    QCOMPARE(d->spin(208)->maximum(), 10);
+    QCOMPARE(d->spin(207)->maximum(), 10);
+    QCOMPARE(d->spin(194)->minimum(), 0);
+    QVERIFY(d->button(ui::general::CycleButton));
+
+    const ui::GeneralStatisticsState &state = f.stats->general;
+    // Hot rank 1 shows the hottest number, its cold rank and its gaps.
+    d->spin(208)->setValue(2);
+    d->spin(208)->setValue(1);
+    const unsigned hottest = state.hot.entries[0].number;
+    QCOMPARE(value(d, 194), int(hottest));
+    unsigned coldRank = 0;
+    for (unsigned r = 0; r < 10; ++r)
+      if (state.cold.entries[r].number == hottest)
+        coldRank = r + 1;
+    QCOMPARE(value(d, 207), int(coldRank));
+    QCOMPARE(text(d, 209), QString::number(state.hot.entries[0].hits));
+    QCOMPARE(text(d, 206), QString::number(state.cold.entries[coldRank - 1].lastGap));
+
+    // Cold rank 10 shows the tenth number of the cold ranking.
+    d->spin(207)->setValue(10);
+    QCOMPARE(value(d, 194), int(state.cold.entries[9].number));
+
+    // Set 2 (1..5): the number goes to its low, the rank spins to its five numbers.
+    d->spin(326)->setValue(2);
+    QCOMPARE(value(d, 194), 1);
+    QCOMPARE(d->spin(194)->maximum(), 5);
+    QCOMPARE(d->spin(208)->maximum(), 5);
+    QCOMPARE(state.hot.entries[0].hits + state.hot.entries[1].hits + state.hot.entries[2].hits +
+                 state.hot.entries[3].hits + state.hot.entries[4].hits,
+             60u); // the default range: all 60 draws of set 2, one number each
+  }
+
+  void aRangeChangeReachesEveryOpenWindowAtOnce() {
+    StatisticsFixture f;
+    f.openGame(lottoEndingWithTheExample(40));
+    ui::TotalOddEvenDialog *toe = f.totalOddEven();
+    ui::GeneralStatisticsDialog *general = f.general();
+    ui::SelectCombinationsDialog *select = f.select();
+    ui::CalculateCombinationsDialog *calc = f.calculate();
+    QVERIFY(toe && general && select && calc);
+    general->button(ui::general::CycleButton)->click();
+    ui::NumberCycleWindow *cycle = f.stats->cycleWindow();
+    QVERIFY(cycle);
+    press(*calc, ui::calcdlg::Ok);
+    QVERIFY(!calc->button(ui::calcdlg::Ok)->isEnabled());
+    const unsigned barsBefore = cycle->graph().cycles.barCount();
+
+    ui::RangeSelectorDialog *selector = f.selector();
+    selector->spin(314)->setValue(20);
+    // Everything follows before the change returns.
+    const DrawRange range{20, 20, 25};
+    QCOMPARE(f.host->range.endDraw, 20u);
+    const GameView game = f.game().gameImage.view();
+    QCOMPARE(text(toe, 153), QString::number(rangeFigures(game, f.host->range).total));
+    const Combination pair = countSelected(game, f.host->range, f.stats->selected);
+    QCOMPARE(text(select, 217), QString::number(pair.last));
+    QVERIFY(calc->button(ui::calcdlg::Ok)->isEnabled());
+    QVERIFY(!calc->spin(ui::calcdlg::Item)->isEnabled());
+    QVERIFY(!calc->button(ui::calcdlg::File)->isEnabled());
+    QCOMPARE(value(calc, ui::calcdlg::Item), 0);
+    HotTable hot;
+    hot.mark();
+    rankHot(game, f.host->range.startDraw(), 20, hot, 0);
+    QCOMPARE(f.stats->general.hot.entries[0].number, hot.entries[0].number);
+    QCOMPARE(f.stats->general.hot.entries[0].hits, hot.entries[0].hits);
+    QVERIFY(cycle->graph().cycles.barCount() <= barsBefore);
+    (void)range;
+  }
+
+  void theCycleWindowStepsWithWrapAndSwitchesGraphs() {
+    StatisticsFixture f;
+    f.openGame(lottoEndingWithTheExample(40));
+    ui::GeneralStatisticsDialog *general = f.general();
+    general->onCommand(ui::general::CycleButton);
+    ui::NumberCycleWindow *cycle = f.stats->cycleWindow();
+    QVERIFY(cycle && cycle->isVisible());
+    QCOMPARE(cycle->windowTitle(), QStringLiteral("Draw Number Cycle"));
+    QCOMPARE(cycle->cycleType(), CycleType::DrawNumber);
+    QVERIFY(!cycle->button(456)->isEnabled());
+    QVERIFY(!cycle->isMenuItemEnabled(4010));
+
+    // Next Higher on the highest number of the set shows the lowest.
+    general->spin(194)->setValue(49);
+    cycle->onCommand(ui::cycle::Higher);
+    QCOMPARE(value(general, 194), 1);
+    QCOMPARE(cycle->button(450)->text(), QStringLiteral(" 1"));
+    cycle->onCommand(ui::cycle::Lower);
+    QCOMPARE(value(general, 194), 49);
+    // Number 42 is in every draw but the last: 38 cycles of one draw and one of two, the first
+    // with the marker.
+    general->spin(194)->setValue(42);
+    QCOMPARE(cycle->graph().cycles.barCount(), 39u);
+    QCOMPARE(cycle->graph().cycles.length[38], 2u);
+    QVERIFY(cycle->graph().cycles.startsWithAppearance);
+
+    // The hot rank graph: its title, its button and menu item disabled, the others enabled.
+    cycle->onCommand(ui::cycle::HotCycle);
+    QCOMPARE(cycle->cycleType(), CycleType::HotRank);
+    QCOMPARE(cycle->windowTitle(), QStringLiteral("Hot Ranking Cycle"));
+    QVERIFY(!cycle->button(458)->isEnabled());
+    QVERIFY(cycle->button(456)->isEnabled());
+    QVERIFY(cycle->isMenuItemEnabled(4010));
+    QCOMPARE(cycle->button(450)->text(), QString::asprintf("%2d", value(general, 208)));
+    // Stepping now moves the hot rank, with wrap at the last rank.
+    general->spin(208)->setValue(49);
+    cycle->onCommand(ui::cycle::Higher);
+    QCOMPARE(value(general, 208), 1);
+    cycle->onCommand(ui::cycle::ColdCycle);
+    QCOMPARE(cycle->windowTitle(), QStringLiteral("Cold Ranking Cycle"));
+    general->spin(207)->setValue(1);
+    cycle->onCommand(ui::cycle::Lower);
+    QCOMPARE(value(general, 207), 49);
+
+    // The studied number goes into the cage of its set.
+    cycle->onCommand(ui::cycle::DrawCycle);
+    general->spin(194)->setValue(7);
+    cycle->onCommand(ui::cycle::Bucket);
+    QCOMPARE(f.program->bucket.cages[0].count, 1);
+    QCOMPARE(f.program->bucket.cages[0].numbers[0], 7);
+
+    // The flyover text follows the graph type.
+    cycle->onPointer(450);
+    QCOMPARE(cycle->statusText(), QStringLiteral("Drawn Number - Click to put into Bucket"));
+  }
+
+  void partnerWindowsCloseTogether() {
+    StatisticsFixture f;
+    f.openGame(lottoEndingWithTheExample(40));
+    ui::GeneralStatisticsDialog *general = f.general();
+    general->onCommand(ui::general::CycleButton);
+    QPointer<ui::NumberCycleWindow> cycle = f.stats->cycleWindow();
+    QVERIFY(cycle);
+    QVERIFY(f.program->editingLock.held());
+    press(*general, ui::general::Quit);
+    QVERIFY(!f.stats->cycleWindow());
+    QVERIFY(!f.stats->generalStatistics());
+    QVERIFY(!f.program->editingLock.held());
+    QVERIFY(!f.stats->general.positions.allocated());
+    f.settle();
+    QVERIFY(cycle.isNull());
+
+    // Closing the game closes every statistics window.
+    f.general()->onCommand(ui::general::CycleButton);
+    f.totalOddEven();
+    f.calculate();
+    QVERIFY(f.stats->cycleWindow() && f.stats->calculateDialog());
+    f.program->closeGame();
+    QVERIFY(!f.stats->cycleWindow() && !f.stats->generalStatistics() && !f.stats->totalOddEven());
+    QVERIFY(!f.program->editingLock.held());
+  }
+
+  void theItemSpinFollowsTheCalculation() {
+    StatisticsFixture f;
+    f.openGame(sixOf49(40));
+    ui::CalculateCombinationsDialog *d = f.calculate();
+    QVERIFY(d);
+    QCOMPARE(f.calculate(), d);
+    QVERIFY(f.program->editingLock.held());
+    QCOMPARE(value(d, ui::calcdlg::Hits), 4);
+    QVERIFY(!d->button(ui::calcdlg::File)->isEnabled());
+
+    press(*d, ui::calcdlg::Ok);
+    const CombinationResults expected = calculateCombinations(f.game().gameImage.view(), f.host->range, 4);
+    QCOMPARE(d->results().results.size(), expected.results.size());
+    const int count = int(expected.results.size());
+    QVERIFY(count > 0);
+    QCOMPARE(d->spin(ui::calcdlg::Item)->maximum(), count);
+    QCOMPARE(value(d, ui::calcdlg::Item), 1);
+    QCOMPARE(text(d, ui::calcdlg::First), QString::number(expected.results[0].first));
+    QVERIFY(d->button(ui::calcdlg::File)->isEnabled());
+    d->spin(ui::calcdlg::Item)->setValue(count);
+    const Combination &lastOne = expected.results.back();
+    QCOMPARE(text(d, ui::calcdlg::Total), QString::number(lastOne.total));
+    QCOMPARE(text(d, ui::calcdlg::Third), lastOne.size == 3 ? QString::number(lastOne.third) : QString());
+
+    // The report of what is shown, through Save As.
+    {
+      platform::FileDialogScript files{f.path(QStringLiteral("GAME.EXP"))};
+      QVERIFY(d->writeReport());
+      QCOMPARE(files.requests().first().initialPath, f.path(QStringLiteral("GAME.EXP")));
+    }
+    Outcome<SuggestedFile> report = buildCombinationReport(
+        f.game().gameImage.view(), f.game().currentGamePath, f.host->range, 4, expected.results);
+    QCOMPARE(f.fileBytes(QStringLiteral("GAME.EXP")), QByteArray::fromStdString(report.value->text));
+
+    // A change of hits: OK again, no item, no report.
+    d->spin(ui::calcdlg::Hits)->setValue(9);
+    QVERIFY(d->button(ui::calcdlg::Ok)->isEnabled());
+    QCOMPARE(value(d, ui::calcdlg::Item), 0);
+    QVERIFY(!d->spin(ui::calcdlg::Item)->isEnabled());
+    QVERIFY(!d->button(ui::calcdlg::File)->isEnabled());
+
+    // The fixed numbers 42 to 46 of every draw reach 9 hits.
+    press(*d, ui::calcdlg::Ok);
+    const CombinationResults nine = calculateCombinations(f.game().gameImage.view(), f.host->range, 9);
+    QCOMPARE(d->results().results.size(), nine.results.size());
+
+    press(*d, ui::calcdlg::Quit);
+    f.settle();
+    QVERIFY(!f.stats->calculateDialog());
+    QVERIFY(!f.program->editingLock.held());
+  }
+
+  void noCombinationsFoundIsReported() {
+    StatisticsFixture f;
+    f.openGame(digitsGame(12));
+    ui::CalculateCombinationsDialog *d = f.calculate();
+    d->spin(ui::calcdlg::Hits)->setValue(9);
+    press(*d, ui::calcdlg::Ok);
+    QCOMPARE(value(d, ui::calcdlg::Item), 0);
+    QCOMPARE(text(d, ui::calcdlg::First), QString());
+    platform::MessageBoxScript boxes{MessageAnswer::Ok};
+    QVERIFY(!d->writeReport());
+    QCOMPARE(boxes.messages().first().text, std::string("No combinations where found."));
+  }
+
+  void theHotColdReportIsTheCoresText() {
+    StatisticsFixture f;
+    f.openGame(lottoEndingWithTheExample(40));
+    ui::GeneralStatisticsDialog *d = f.general();
+    {
+      platform::FileDialogScript files{f.path(QStringLiteral("GAME.LST"))};
+      QVERIFY(d->writeReport());
+    }
+    HotTable hot;
+    ColdTable cold;
+    RankPositions positions;
+    const Outcome<SuggestedFile> report = buildHotColdReport(
+        f.game().gameImage.view(), f.game().currentGamePath, f.host->range, 0, hot, cold, positions);
+    QCOMPARE(f.fileBytes(QStringLiteral("GAME.LST")), QByteArray::fromStdString(report.value->text));
+    // The second time the file exists: the question comes first.
+    platform::FileDialogScript files{f.path(QStringLiteral("GAME.LST"))};
+    platform::MessageBoxScript boxes{MessageAnswer::Cancel};
+    QVERIFY(!d->writeReport());
+    QCOMPARE(boxes.messages().first().title, std::string("File Already Exists!"));
+  }
+
+  void selectCountsTheChosenCombination() {
+    StatisticsFixture f;
+    f.openGame(lottoEndingWithTheExample(40));
+    ui::SelectCombinationsDialog *d = f.select();
+    QCOMPARE(value(d, 174), 1);
+    QCOMPARE(value(d, 132), 2);
+    QVERIFY(!d->spin(133)->isEnabled());
+    // 42 and 43 are in every draw but the last.
+    d->spin(174)->setValue(42);
+    d->spin(132)->setValue(43);
+    QCOMPARE(text(d, 195), QStringLiteral("39"));
+    QCOMPARE(text(d, 217), QStringLiteral("1"));
+    d->button(138)->click();
+    QVERIFY(d->spin(133)->isEnabled());
+    d->spin(133)->setValue(44);
+    QCOMPARE(text(d, 195), QStringLiteral("39"));
+    QCOMPARE(f.stats->selected.number[2], 44u);
+  }
+
+  void theGraphStaysInsideItsWindow() {
+    // Long cycles, many bars and tiny windows: nothing is drawn outside the size given.
+    ui::CycleGraph graph;
+    graph.cycles.lastIndex = kMaxCycles - 1;
+    for (unsigned i = 0; i < kMaxCycles; ++i)
+      graph.cycles.length[i] = i % 7 == 0 ? 65535 : i % 45;
+    graph.cycles.startsWithAppearance = true;
+    graph.bar = QPixmap(4, 4);
+    graph.bar.fill(Qt::blue);
+    graph.marker = graph.bar;
+    for (QSize size : {QSize(600, 300), QSize(30, 20), QSize(44, 63), QSize(200, 80), QSize(4000, 2000)}) {
+      QImage image(size + QSize(20, 20), QImage::Format_RGB32);
+      image.fill(Qt::magenta);
+      QPainter painter(&image);
+      painter.translate(10, 10);
+      ui::paintCycleGraph(painter, size, graph);
+      painter.end();
+      for (int x = 0; x < image.width(); ++x)
+        for (int y = 0; y < image.height(); ++y)
+          if (!QRect(QPoint(10, 10), size).contains(x, y))
+            QVERIFY2(
+                image.pixelColor(x, y) == QColor(Qt::magenta),
+                qPrintable(
+                    QStringLiteral("%1x%2 at %3,%4").arg(size.width()).arg(size.height()).arg(x).arg(y)));
+    }
+  }
+
+  void aLongGameAndSavedGraphs() {
+    StatisticsFixture f;
+    GameImage game = std::move(*GameImage::createNew().value);
+    game.header().daysPlayed = 0x7f;
+    game.header().sets[0] = SetRule{1, 6, 1, 49, 6, 6};
+    for (unsigned k = 0; k < 65535; ++k) {
+      uint8_t n[6] = {uint8_t(1 + k % 49), uint8_t(1 + (k * 7) % 49), 0, 0, 0, 0};
+      for (unsigned p = 2; p < 6; ++p)
+        n[p] = uint8_t(1 + (k * 13 + p * 11) % 49);
+      game.appendDraw(1800 + k / 336, 1 + (k / 28) % 12, 1 + k % 28, n);
+    }
+    f.openGame(game);
+    QCOMPARE(f.game().drawCount(), 65535u);
+    ui::GeneralStatisticsDialog *general = f.general();
+    ui::RangeSelectorDialog *selector = f.selector();
+    selector->spin(311)->setValue(65535);
+    general->onCommand(ui::general::CycleButton);
+    ui::NumberCycleWindow *cycle = f.stats->cycleWindow();
+    QVERIFY(cycle);
+    QCOMPARE(cycle->graph().cycles.barCount(), kMaxCycles);
+    cycle->onCommand(ui::cycle::ColdCycle);
+    QVERIFY(cycle->graph().cycles.barCount() > 1);
+
+    // Saved as PNG at the window's size, and as SVG by its name.
+    cycle->resize(500, 260);
+    platform::FileDialogScript files{f.path(QStringLiteral("cycle.png")),
+                                     f.path(QStringLiteral("cycle.svg"))};
+    QVERIFY(cycle->saveGraph());
+    QVERIFY(cycle->saveGraph());
+    QImage png(f.path(QStringLiteral("cycle.png")));
+    QCOMPARE(png.size(), cycle->client()->size());
+    QVERIFY(f.fileBytes(QStringLiteral("cycle.svg")).contains("<svg"));
+  }
+};
+
+QTEST_MAIN(TestStatistics)
+#include "tst_statistics.moc"
