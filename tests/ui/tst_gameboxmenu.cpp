@@ -85,6 +85,7 @@ void GameBoxMenuTest::statisticsSitUnderOptions() {
       "  1104 Save~As\tAlt+A",
       "  -",
       "  1300 ~Import\tAlt+I",
+      "  1310 Import ~CSV...",
       "  1400 ~Export\tAlt+E",
       "  -",
       "  262 E~xit\tF3",
