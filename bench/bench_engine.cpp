@@ -1,52 +1,80 @@
 // Speed of the ticket engine against the rules applied step by step, byte by byte: ticket
-// comparison of a keno game in Plain mode and of a three-digit game in every mode (ticket-draw
-// pairs per second), and 1,400 random tickets into an empty file. Each benchmark
-// first checks that the library and the step-by-step loop give identical results.
+// comparison of 500 tickets in every mode on every kind of game (a keno game, a lotto game
+// with a bonus number from the same cage, a three-digit game), and 1,400 random tickets into an
+// empty file. Each benchmark first checks that the library and the step-by-step loop give
+// identical results; the table at the end gives the ratios.
+#include "bench/RatioReporter.h"
 #include "engine/ZebloEngine.h"
 #include "tests/engine/LiteralEngine.h"
 
 #include <benchmark/benchmark.h>
 
+#include <algorithm>
 #include <cstring>
 #include <random>
+#include <string>
 #include <vector>
 
 namespace {
 
-constexpr unsigned kTickets = 1500;
-constexpr unsigned kDraws = 10000;
+constexpr unsigned kTickets = 500;
+
+enum class Kind { Keno, Lotto, Digits };
 
 struct Workload {
+  unsigned draws = 0;
   std::vector<uint8_t> game, tickets;
   std::vector<CompareResult> results;
   const GameHeader *header() const { return reinterpret_cast<const GameHeader *>(game.data()); }
   TicketFileImage *image() { return reinterpret_cast<TicketFileImage *>(tickets.data()); }
 };
 
-Workload makeWorkload(bool keno) {
+// `count` different numbers of low .. high, the first `sorted` of them ascending.
+std::vector<uint8_t> distinctNumbers(std::mt19937 &rng, unsigned low, unsigned high, unsigned count,
+                                     unsigned sorted) {
+  std::vector<uint8_t> pool;
+  for (unsigned n = low; n <= high; ++n)
+    pool.push_back(uint8_t(n));
+  std::shuffle(pool.begin(), pool.end(), rng);
+  std::sort(pool.begin(), pool.begin() + sorted);
+  pool.resize(count);
+  return pool;
+}
+
+// Keno: 20 of 1 .. 80, tickets of 10. Lotto: 6 of 1 .. 49 and a bonus number of the same cage,
+// tickets of 6. Digits: three cages of one digit 0 .. 9.
+Workload makeWorkload(Kind kind) {
   std::mt19937 rng(7);
   Workload w;
-  w.game.assign(ZEBLO_GAME_HEADER_SIZE + ZEBLO_DRAW_RECORD_SIZE * kDraws, 0);
+  w.draws = kind == Kind::Keno ? 4000 : 2000;
+  w.game.assign(ZEBLO_GAME_HEADER_SIZE + ZEBLO_DRAW_RECORD_SIZE * w.draws, 0);
   auto *h = reinterpret_cast<GameHeader *>(w.game.data());
   h->headerSize = ZEBLO_GAME_HEADER_SIZE;
-  h->drawCount = kDraws;
-  unsigned sets = keno ? 1 : 3;
-  h->setCount = uint16_t(sets);
-  for (unsigned s = 0; s < sets; ++s)
-    h->sets[s] = keno ? SetRule{1, 20, 1, 80, 3, 10} : SetRule{uint8_t(s + 1), 1, 0, 9, 1, 1};
-  for (unsigned d = 0; d < kDraws; ++d) {
+  h->drawCount = uint16_t(w.draws);
+  switch (kind) {
+  case Kind::Keno:
+    h->setCount = 1;
+    h->sets[0] = SetRule{1, 20, 1, 80, 3, 10};
+    break;
+  case Kind::Lotto:
+    h->setCount = 2;
+    h->sets[0] = SetRule{1, 6, 1, 49, 6, 6};
+    h->sets[1] = SetRule{1, 1, 1, 49, 6, 6};
+    break;
+  case Kind::Digits:
+    h->setCount = 3;
+    for (unsigned s = 0; s < 3; ++s)
+      h->sets[s] = SetRule{uint8_t(s + 1), 1, 0, 9, 1, 1};
+    break;
+  }
+  for (unsigned d = 0; d < w.draws; ++d) {
     uint8_t *n = w.game.data() + ZEBLO_GAME_HEADER_SIZE + ZEBLO_DRAW_RECORD_SIZE * d + 4;
-    if (keno) {
-      std::vector<uint8_t> pool(80);
-      for (unsigned i = 0; i < 80; ++i)
-        pool[i] = uint8_t(i + 1);
-      std::shuffle(pool.begin(), pool.end(), rng);
-      std::sort(pool.begin(), pool.begin() + 20);
-      std::memcpy(n, pool.data(), 20);
-    } else {
-      for (unsigned i = 0; i < 3; ++i)
-        n[i] = uint8_t(rng() % 10);
-    }
+    std::vector<uint8_t> numbers =
+        kind == Kind::Keno ? distinctNumbers(rng, 1, 80, 20, 20)
+        : kind == Kind::Lotto
+            ? distinctNumbers(rng, 1, 49, 7, 6)
+            : std::vector<uint8_t>{uint8_t(rng() % 10), uint8_t(rng() % 10), uint8_t(rng() % 10)};
+    std::memcpy(n, numbers.data(), numbers.size());
   }
   w.tickets.assign(ZEBLO_TICKETS_OFFSET + ZEBLO_TICKET_RECORD_SIZE * kTickets, 0);
   w.image()->ticketsOffset = ZEBLO_TICKETS_OFFSET;
@@ -54,68 +82,77 @@ Workload makeWorkload(bool keno) {
   auto *records = reinterpret_cast<TicketRecord *>(w.tickets.data() + ZEBLO_TICKETS_OFFSET);
   for (unsigned t = 0; t < kTickets; ++t) {
     TicketRecord &r = records[t];
-    if (keno) {
-      std::vector<uint8_t> pool(80);
-      for (unsigned i = 0; i < 80; ++i)
-        pool[i] = uint8_t(i + 1);
-      std::shuffle(pool.begin(), pool.end(), rng);
-      std::sort(pool.begin(), pool.begin() + 10);
-      r.count = 10;
-      std::memcpy(r.picks, pool.data(), 10);
-    } else {
+    if (kind == Kind::Digits) {
       r.count = 3;
       const uint8_t picks[5] = {uint8_t(rng() % 10), 0xFF, uint8_t(rng() % 10), 0xFF, uint8_t(rng() % 10)};
       std::memcpy(r.picks, picks, 5);
+    } else {
+      r.count = kind == Kind::Keno ? 10 : 6;
+      const auto numbers = distinctNumbers(rng, 1, kind == Kind::Keno ? 80 : 49, r.count, r.count);
+      std::memcpy(r.picks, numbers.data(), r.count);
     }
   }
-  w.results.resize(size_t(kTickets) * kDraws);
+  w.results.resize(size_t(kTickets) * w.draws);
   return w;
 }
 
-Workload &kenoWorkload() {
-  static Workload w = makeWorkload(true);
-  return w;
-}
-Workload &digitWorkload() {
-  static Workload w = makeWorkload(false);
-  return w;
+Workload &workload(Kind kind) {
+  static Workload keno = makeWorkload(Kind::Keno), lotto = makeWorkload(Kind::Lotto),
+                  digits = makeWorkload(Kind::Digits);
+  return kind == Kind::Keno ? keno : kind == Kind::Lotto ? lotto : digits;
 }
 
 bool sameResults(Workload &w, uint32_t minimum, uint32_t mode) {
   std::vector<CompareResult> literal(w.results.size());
-  uint32_t a = TicketCompare(nullptr, w.image(), w.header(), w.results.data(), minimum, kDraws, 1, mode);
-  uint32_t b = zeblo::literal::ticketCompare(w.image(), w.header(), literal.data(), minimum, kDraws, 1, mode);
+  uint32_t a = TicketCompare(nullptr, w.image(), w.header(), w.results.data(), minimum, w.draws, 1, mode);
+  uint32_t b =
+      zeblo::literal::ticketCompare(w.image(), w.header(), literal.data(), minimum, w.draws, 1, mode);
   return a == b && std::memcmp(w.results.data(), literal.data(), sizeof(CompareResult) * a) == 0;
 }
 
-void compareBench(benchmark::State &state, Workload &w, uint32_t minimum, uint32_t mode, bool literal) {
+void compareBench(benchmark::State &state, Kind kind, uint32_t minimum, uint32_t mode, bool literal) {
+  Workload &w = workload(kind);
   if (!sameResults(w, minimum, mode)) {
     state.SkipWithError("the library and the step-by-step loop disagree");
     return;
   }
   for (auto _ : state) {
     uint32_t n =
-        literal
-            ? zeblo::literal::ticketCompare(w.image(), w.header(), w.results.data(), minimum, kDraws, 1, mode)
-            : TicketCompare(nullptr, w.image(), w.header(), w.results.data(), minimum, kDraws, 1, mode);
+        literal ? zeblo::literal::ticketCompare(w.image(), w.header(), w.results.data(), minimum, w.draws, 1,
+                                                mode)
+                : TicketCompare(nullptr, w.image(), w.header(), w.results.data(), minimum, w.draws, 1, mode);
     benchmark::DoNotOptimize(n);
   }
-  state.counters["pairs/s"] =
-      benchmark::Counter(double(kTickets) * kDraws * double(state.iterations()), benchmark::Counter::kIsRate);
+  state.counters["pairs/s"] = benchmark::Counter(double(kTickets) * w.draws * double(state.iterations()),
+                                                 benchmark::Counter::kIsRate);
 }
 
-void BM_ComparePlainKeno(benchmark::State &state) {
-  compareBench(state, kenoWorkload(), 4, Plain, state.range(0));
-}
-BENCHMARK(BM_ComparePlainKeno)->Arg(0)->Arg(1)->ArgName("literal")->Unit(benchmark::kMillisecond);
-
-void BM_CompareDigits(benchmark::State &state) {
-  compareBench(state, digitWorkload(), 2, uint32_t(state.range(0)), state.range(1));
-}
-BENCHMARK(BM_CompareDigits)
-    ->ArgsProduct({{Plain, Alternate, Straight, AnyOrder, FrontPair, BackPair}, {0, 1}})
-    ->ArgNames({"mode", "literal"})
-    ->Unit(benchmark::kMillisecond);
+// Every mode on every kind of game, ours right before the literal loop. The minimum is one
+// that a fair share of the pairs reaches.
+const bool registered = [] {
+  struct NamedKind {
+    const char *name;
+    Kind kind;
+    uint32_t minimum;
+  };
+  struct NamedMode {
+    const char *name;
+    uint32_t mode;
+  };
+  for (const NamedKind k : {NamedKind{"keno", Kind::Keno, 4}, NamedKind{"lotto", Kind::Lotto, 2},
+                            NamedKind{"digits", Kind::Digits, 2}})
+    for (const NamedMode m : {NamedMode{"Plain", Plain}, NamedMode{"Alternate", Alternate},
+                              NamedMode{"Straight", Straight}, NamedMode{"AnyOrder", AnyOrder},
+                              NamedMode{"FrontPair", FrontPair}, NamedMode{"BackPair", BackPair}})
+      for (int literal : {0, 1})
+        benchmark::RegisterBenchmark(
+            (std::string("Compare/") + k.name + "/" + m.name + "/literal:" + std::to_string(literal)).c_str(),
+            [=](benchmark::State &state) { compareBench(state, k.kind, k.minimum, m.mode, literal); })
+            ->Unit(benchmark::kMillisecond)
+            ->Repetitions(3)
+            ->ReportAggregatesOnly();
+  return true;
+}();
 
 uint32_t fixedClock(void *) { return 424242; }
 
@@ -154,8 +191,14 @@ void BM_CreateRandomTickets(benchmark::State &state) {
   }
   ZebloSetClock(nullptr, nullptr);
 }
-BENCHMARK(BM_CreateRandomTickets)->Arg(0)->Arg(1)->ArgName("literal")->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_CreateRandomTickets)
+    ->Arg(0)
+    ->Arg(1)
+    ->ArgName("literal")
+    ->Unit(benchmark::kMillisecond)
+    ->Repetitions(3)
+    ->ReportAggregatesOnly();
 
 } // namespace
 
-BENCHMARK_MAIN();
+ZEBLO_BENCHMARK_MAIN()

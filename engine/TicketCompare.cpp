@@ -10,13 +10,17 @@
 //
 // When the draw positions a mode reads fit on the stack column by column (DrawColumns), every
 // ticket becomes a short list of (column, value, weight) terms and is scored against 64 draws
-// at a time (ColumnScanner); the digit games all go this way. Otherwise each pair is
-// scored with a few table lookups on its draw record.
+// at a time (ColumnScanner); the digit games all go this way. Lotto and keno games are held
+// number by number (DrawBitmaps), and a ticket's hits on 64 draws are a bit-sliced sum of the
+// words of its numbers (BitSlicedTicket). What is left (tickets holding numbers of 128 and more)
+// is scored pair by pair with a few table lookups on the draw record.
 #include "engine/ColumnScanner.h"
+#include "engine/DrawBitmaps.h"
 #include "engine/EngineServices.h"
 #include "engine/TicketRules.h"
 
 #include <algorithm>
+#include <cstring>
 
 namespace zeblo::engine {
 namespace {
@@ -224,24 +228,153 @@ template <class Work> void inPumpSegments(const PairRun &run, unsigned t, Work &
   work(from, run.drawCount);
 }
 
-// Every pair scored on its draw record. The scorer and the run's fields are copied into locals
-// so that the result stores cannot be taken to change them, which keeps the loop in registers.
-template <class Scorer> uint32_t scoreAllPairs(const PairRun &run, const Scorer &prototype) {
+// Scores the pairs of ticket t on their draw records. The scorer and the run's fields are
+// copied into locals so that the result stores cannot be taken to change them, which keeps the
+// loop in registers.
+// Scores the pairs of ticket t with the draws [from, to) of the run, from out on. The scorer
+// and the run's fields are copied into locals so that the result stores cannot be taken to
+// change them, which keeps the loop in registers.
+template <class Scorer>
+uint32_t scoreTicketDraws(const PairRun &run, unsigned t, const Scorer &prototype, unsigned from, unsigned to,
+                          CompareResult *out) {
   const unsigned startDraw = run.startDraw;
   const uint32_t minimumHits = run.minimumHits;
   const DrawRecord *const draws = run.draws;
-  CompareResult *const results = run.results;
+  Scorer scorer = prototype;
+  scorer.prepare(run.tickets[t - 1]);
   uint32_t written = 0;
-  for (unsigned t = 1; t <= run.ticketCount; ++t) {
-    Scorer scorer = prototype;
-    scorer.prepare(run.tickets[t - 1]);
+  for (unsigned k = from; k < to; ++k) {
+    uint32_t hits = scorer.score(draws[k].drawnNumbers);
+    if (hits >= minimumHits)
+      out[written++] = CompareResult{t, startDraw + k, hits};
+  }
+  return written;
+}
+
+template <class Scorer> uint32_t scoreAllPairs(const PairRun &run, const Scorer &prototype) {
+  uint32_t written = 0;
+  for (unsigned t = 1; t <= run.ticketCount; ++t)
     inPumpSegments(run, t, [&](unsigned from, unsigned to) {
-      for (unsigned k = from; k < to; ++k) {
-        uint32_t hits = scorer.score(draws[k].drawnNumbers);
-        if (hits >= minimumHits)
-          results[written++] = CompareResult{t, startDraw + k, hits};
-      }
+      written += scoreTicketDraws(run, t, prototype, from, to, run.results + written);
     });
+  return written;
+}
+
+// Tells the host's busy hook of the pump points of ticket t among the draws [from, to), for
+// scans that do not go draw by draw.
+void reportPumps(const PairRun &run, unsigned t, unsigned from, unsigned to) {
+  if (!run.pump)
+    return;
+  unsigned due = (kPumpInterval - (t + run.startDraw) % kPumpInterval) % kPumpInterval;
+  if (due < from)
+    due += (from - due + kPumpInterval - 1) / kPumpInterval * kPumpInterval;
+  for (; due < to; due += kPumpInterval)
+    reportBusy(run.owner, ZEBLO_BUSY_PUMP);
+}
+
+// Which picks bytes of a ticket a mode compares with which windows of draw positions, as
+// BitSlicedTicket terms: Plain and Alternate the first count bytes with one window, Straight
+// and the pairs fixed bytes with fixed windows.
+struct BitPlan {
+  bool byCount = false; // one window, compared with picks 0 .. count - 1
+  WindowTerms terms;
+  DrawWindow window[DrawBitmaps::kMaxWindows] = {};
+  unsigned windows = 0;
+  uint8_t windowOf[ZEBLO_TICKET_PICKS] = {}; // of every term
+
+  static BitPlan countedBytes(unsigned window) {
+    BitPlan plan;
+    plan.byCount = true;
+    plan.window[0] = DrawWindow{0, uint8_t(std::min<unsigned>(window, ZEBLO_MAX_PICKS))};
+    plan.windows = 1;
+    return plan;
+  }
+
+  // False when the terms need more windows than the bitmaps hold.
+  static bool fixedBytes(const WindowTerms &terms, BitPlan &plan) {
+    plan = BitPlan{};
+    plan.terms = terms;
+    for (unsigned j = 0; j < terms.count; ++j) {
+      const DrawWindow w{terms.term[j].first, terms.term[j].last};
+      unsigned g = 0;
+      while (g < plan.windows && (plan.window[g].first != w.first || plan.window[g].last != w.last))
+        ++g;
+      if (g == plan.windows) {
+        if (plan.windows == DrawBitmaps::kMaxWindows)
+          return false;
+        plan.window[plan.windows++] = w;
+      }
+      plan.windowOf[j] = uint8_t(g);
+    }
+    return plan.windows > 0;
+  }
+
+  bool prepare(const TicketRecord &ticket, BitSlicedTicket &out) const {
+    out.clear();
+    if (byCount)
+      return out.add(0, ticket.picks, std::min<unsigned>(ticket.count, ZEBLO_TICKET_PICKS));
+    for (unsigned g = 0; g < windows; ++g) {
+      uint8_t values[ZEBLO_TICKET_PICKS];
+      unsigned n = 0;
+      for (unsigned j = 0; j < terms.count; ++j)
+        if (windowOf[j] == g)
+          values[n++] = ticket.picks[terms.term[j].pick];
+      if (!out.add(g, values, n))
+        return false;
+    }
+    return true;
+  }
+};
+
+// Ticket t against the draws [from, to) of the run, which start the chunk held in bitmaps at
+// draw chunkStart; the fallback scores a ticket that the bitmaps cannot.
+template <class Scorer>
+uint32_t scoreTicketInChunk(const PairRun &run, const BitPlan &plan, const DrawBitmaps &bitmaps,
+                            unsigned chunkStart, unsigned t, unsigned from, unsigned to,
+                            const Scorer &fallback, CompareResult *out) {
+  reportPumps(run, t, from, to);
+  BitSlicedTicket ticket;
+  if (!plan.prepare(run.tickets[t - 1], ticket))
+    return scoreTicketDraws(run, t, fallback, from, to, out);
+  return ticket.scan(bitmaps, run.draws + chunkStart, plan.window, from - chunkStart, to - chunkStart,
+                     run.minimumHits, t, run.startDraw + chunkStart, out);
+}
+
+// Every pair scored through DrawBitmaps. When the run's draws do not fit one chunk, the tickets
+// go in blocks: each ticket of a block collects its results chunk by chunk in a slot of
+// drawCount records behind those already written (the caller's array holds ticketCount x
+// drawCount records), and the slots are then closed up in ticket order.
+template <class Scorer>
+uint32_t compareByBitmaps(const PairRun &run, const BitPlan &plan, const Scorer &fallback) {
+  DrawBitmaps bitmaps;
+  const unsigned chunk = DrawBitmaps::chunkDraws(plan.windows);
+  uint32_t written = 0;
+  if (run.drawCount <= chunk) {
+    bitmaps.fill(run.draws, run.drawCount, plan.window, plan.windows);
+    for (unsigned t = 1; t <= run.ticketCount; ++t)
+      written +=
+          scoreTicketInChunk(run, plan, bitmaps, 0, t, 0, run.drawCount, fallback, run.results + written);
+    return written;
+  }
+  constexpr unsigned kBlock = 64;
+  for (unsigned first = 1; first <= run.ticketCount; first += kBlock) {
+    const unsigned last = std::min(run.ticketCount, first + kBlock - 1);
+    CompareResult *const slots = run.results + written;
+    uint32_t filled[kBlock] = {};
+    for (unsigned start = 0; start < run.drawCount; start += chunk) {
+      const unsigned end = std::min(run.drawCount, start + chunk);
+      bitmaps.fill(run.draws + start, end - start, plan.window, plan.windows);
+      for (unsigned t = first; t <= last; ++t) {
+        CompareResult *slot = slots + size_t(t - first) * run.drawCount;
+        filled[t - first] +=
+            scoreTicketInChunk(run, plan, bitmaps, start, t, start, end, fallback, slot + filled[t - first]);
+      }
+    }
+    for (unsigned t = first; t <= last; ++t) {
+      std::memmove(run.results + written, slots + size_t(t - first) * run.drawCount,
+                   sizeof(CompareResult) * filled[t - first]);
+      written += filled[t - first];
+    }
   }
   return written;
 }
@@ -368,8 +501,7 @@ uint32_t compareInMode(const PairRun &run, const GameShape &shape, uint32_t mode
         std::min<unsigned>(shape.drawn[0] + (mode == Alternate ? shape.drawn[1] : 0), ZEBLO_MAX_PICKS);
     if (compareByColumns(run, windowPlan(window), written))
       return written;
-    WindowScorer scorer(window);
-    return scoreAllPairs(run, scorer);
+    return compareByBitmaps(run, BitPlan::countedBytes(window), WindowScorer(window));
   }
   case Straight:
   case FrontPair:
@@ -377,6 +509,9 @@ uint32_t compareInMode(const PairRun &run, const GameShape &shape, uint32_t mode
     const WindowTerms terms = mode == Straight ? straightTerms(shape) : pairTerms(shape, mode == FrontPair);
     if (compareByColumns(run, termsPlan(terms), written))
       return written;
+    BitPlan plan;
+    if (BitPlan::fixedBytes(terms, plan))
+      return compareByBitmaps(run, plan, TermScorer(terms));
     TermScorer scorer(terms);
     return scoreAllPairs(run, scorer);
   }

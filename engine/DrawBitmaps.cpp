@@ -1,0 +1,160 @@
+#include "engine/DrawBitmaps.h"
+
+#include <algorithm>
+#include <bit>
+#include <cstring>
+
+namespace zeblo::engine {
+namespace {
+
+constexpr unsigned kCounterBits = 5; // hits of a regular draw: at most the 17 picks bytes
+constexpr unsigned kLanes = 4;       // words summed at once
+
+typedef uint64_t Words __attribute__((vector_size(kLanes * sizeof(uint64_t))));
+
+// The bit-sliced sum of the terms' words at word w (kLanes words): counter bit i of draw l in
+// sum[i], and which draws reach the minimum in reach. Built for AVX2 and for the baseline
+// processor; the loader picks the one the processor runs.
+__attribute__((target_clones("avx2", "default"))) void
+sumWords(const uint64_t *const *termBits, const uint8_t *weights, unsigned terms, unsigned w,
+         unsigned minimum, uint64_t sum[kCounterBits][kLanes], uint64_t reach[kLanes]) {
+  Words c[kCounterBits] = {};
+  for (unsigned j = 0; j < terms; ++j) {
+    Words b;
+    std::memcpy(&b, termBits[j] + w, sizeof b);
+    for (unsigned level = 0; level < kCounterBits; ++level) {
+      if (!((weights[j] >> level) & 1u))
+        continue;
+      Words carry = b;
+      for (unsigned i = level; i < kCounterBits; ++i) {
+        const Words t = c[i] & carry;
+        c[i] ^= carry;
+        carry = t;
+      }
+    }
+  }
+  // counter >= minimum, from the highest bit down.
+  Words greater = {}, equal = ~Words{};
+  for (unsigned i = kCounterBits; i-- > 0;) {
+    if ((minimum >> i) & 1u) {
+      equal &= c[i];
+    } else {
+      greater |= equal & c[i];
+      equal &= ~c[i];
+    }
+  }
+  const Words reached = minimum >> kCounterBits ? Words{} : (greater | equal);
+  std::memcpy(reach, &reached, sizeof reached);
+  for (unsigned i = 0; i < kCounterBits; ++i)
+    std::memcpy(sum[i], &c[i], sizeof c[i]);
+}
+
+// Draws [from, to) of word w.
+uint64_t drawsOfWord(unsigned w, unsigned from, unsigned to) {
+  const unsigned first = w * 64, end = first + 64;
+  if (to <= first || from >= end)
+    return 0;
+  uint64_t mask = ~uint64_t(0);
+  if (from > first)
+    mask &= ~uint64_t(0) << (from - first);
+  if (to < end)
+    mask &= ~uint64_t(0) >> (end - to);
+  return mask;
+}
+
+} // namespace
+
+unsigned DrawBitmaps::chunkDraws(unsigned windows) {
+  if (windows == 0 || windows > kMaxWindows)
+    return 0;
+  const size_t words = kCapacityWords / (size_t(windows) * kNumbers) / kLanes * kLanes;
+  return unsigned(words * 64);
+}
+
+void DrawBitmaps::fill(const DrawRecord *draws, unsigned count, const DrawWindow *windows,
+                       unsigned windowCount) {
+  words_ = (count + 64 * kLanes - 1) / (64 * kLanes) * kLanes;
+  std::memset(bits_, 0, sizeof(uint64_t) * windowCount * kNumbers * words_);
+  std::memset(irregular_, 0, sizeof(uint64_t) * words_);
+  for (unsigned k = 0; k < count; ++k) {
+    const uint8_t *numbers = draws[k].drawnNumbers;
+    const uint64_t bit = uint64_t(1) << (k % 64);
+    for (unsigned g = 0; g < windowCount; ++g) {
+      uint64_t *window = bits_ + size_t(g) * kNumbers * words_ + k / 64;
+      for (unsigned p = windows[g].first; p < windows[g].last; ++p) {
+        const unsigned n = numbers[p];
+        if (n >= kNumbers)
+          continue; // no ticket that is scanned this way holds it
+        uint64_t &word = window[size_t(n) * words_];
+        if (word & bit)
+          irregular_[k / 64] |= bit;
+        word |= bit;
+      }
+    }
+  }
+}
+
+bool BitSlicedTicket::add(unsigned window, const uint8_t *values, unsigned n) {
+  for (unsigned k = 0; k < n; ++k) {
+    const uint8_t v = values[k];
+    if (v >= DrawBitmaps::kNumbers || terms_ == kMaxTerms)
+      return false;
+    if (std::find(values, values + k, v) != values + k)
+      continue; // counted with its first occurrence
+    const auto weight = unsigned(std::count(values + k, values + n, v));
+    weights_ += weight;
+    if (weights_ >= (1u << kCounterBits))
+      return false;
+    term_[terms_++] = Term{uint8_t(window), v, uint8_t(weight)};
+  }
+  return true;
+}
+
+uint32_t BitSlicedTicket::hitsOn(const DrawRecord &draw, const DrawWindow *windows) const {
+  uint32_t hits = 0;
+  for (unsigned j = 0; j < terms_; ++j) {
+    const DrawWindow &w = windows[term_[j].window];
+    for (unsigned p = w.first; p < w.last; ++p)
+      hits += draw.drawnNumbers[p] == term_[j].number ? term_[j].weight : 0u;
+  }
+  return hits;
+}
+
+uint32_t BitSlicedTicket::scan(const DrawBitmaps &bitmaps, const DrawRecord *chunkDraws,
+                               const DrawWindow *windows, unsigned from, unsigned to, uint32_t minimum,
+                               uint32_t ticket, uint32_t firstDraw, CompareResult *out) const {
+  const uint64_t *termBits[kMaxTerms];
+  uint8_t weights[kMaxTerms];
+  for (unsigned j = 0; j < terms_; ++j) {
+    termBits[j] = bitmaps.bits(term_[j].window, term_[j].number);
+    weights[j] = term_[j].weight;
+  }
+  const unsigned least = std::min<uint32_t>(minimum, 1u << kCounterBits);
+  uint32_t written = 0;
+  for (unsigned w = from / 64 / kLanes * kLanes; w * 64 < to; w += kLanes) {
+    uint64_t sum[kCounterBits][kLanes], reach[kLanes];
+    sumWords(termBits, weights, terms_, w, least, sum, reach);
+    for (unsigned l = 0; l < kLanes; ++l) {
+      const uint64_t odd = bitmaps.irregular()[w + l];
+      uint64_t due = ((reach[l] & ~odd) | odd) & drawsOfWord(w + l, from, to);
+      while (due) {
+        const unsigned b = unsigned(std::countr_zero(due));
+        due &= due - 1;
+        const unsigned k = (w + l) * 64 + b;
+        uint32_t hits = 0;
+        if ((odd >> b) & 1u) {
+          hits = hitsOn(chunkDraws[k], windows);
+          if (hits < minimum)
+            continue;
+        } else {
+          for (unsigned i = 0; i < kCounterBits; ++i)
+            hits |= uint32_t((sum[i][l] >> b) & 1u) << i;
+        }
+        out[written++] = CompareResult{ticket, firstDraw + k, hits};
+      }
+    }
+  }
+  return written;
+}
+
+} // namespace zeblo::engine
