@@ -1,6 +1,7 @@
 // The console report plus, at the end, every figure beside its literal baseline: benchmarks
 // whose names differ only in the argument "literal:0" (ours) and "literal:1" (the rules applied
-// step by step) are paired, and the table shows both times and how many times faster ours is.
+// step by step) are paired, and the table shows both times and how many times faster ours is;
+// figures without a literal baseline are listed with their own time.
 // With repetitions the medians are compared. Both sides of a pair run in the same process, one
 // after the other, and their processor times (not the wall-clock times, which other programs on
 // a busy machine stretch) are compared.
@@ -29,8 +30,7 @@ public:
       if (!run.run_name.args.empty())
         name += "/" + run.run_name.args;
       const bool literal = take(name, "literal:1");
-      if (!literal && !take(name, "literal:0"))
-        continue;
+      take(name, "literal:0"); // a figure without a literal baseline is listed alone
       Pair &pair = pairs_[name];
       if (pair.order == 0)
         pair.order = ++seen_;

@@ -67,7 +67,7 @@ Outcome<Done> buildPositions(const GameView &game, const DrawRange &range, RankP
     for (unsigned i = 0; i < setNumberCount(set); ++i)
       coldTable.entries[i] = ColdEntry{uint8_t(set.low + i), 0, 0, 0, 0};
     HotRanker hot(set, hotTable);
-    ColdRanker cold(set, coldTable);
+    ColdRanker cold(set, coldTable, true);
     for (unsigned j = start; j + 1 <= drawCount; ++j) {
       // Rankings over startDraw .. j.
       const DrawRecord &draw = game.draw(j - 1);

@@ -26,10 +26,16 @@ private:
 
 class ColdRanker {
 public:
-  ColdRanker(const SetRule &set, const ColdTable &table);
-  void beginDraw() { ++drawsSeen_; }
+  // With keepRanks the rank of every number is kept up to date draw by draw (for rank()),
+  // which costs a pass over the set's numbers per draw.
+  ColdRanker(const SetRule &set, const ColdTable &table, bool keepRanks = false);
+  void beginDraw() {
+    settle();
+    ++drawsSeen_;
+  }
   void add(unsigned n);
-  unsigned rank(unsigned n) const;
+  // Rank 1 .. L of a number of the set, 0 for any other number; only with keepRanks.
+  unsigned rank(unsigned n);
   // Writes order, gaps and (for numbers drawn) averageGap over `span` draws.
   void store(ColdTable &table, uint32_t span) const;
 
@@ -43,7 +49,13 @@ private:
   std::array<uint32_t, kRankEntries> gapBefore_{}; // lastGap at the draw in seenAt_
   std::array<uint32_t, kRankEntries> seenAt_{};
   std::array<uint32_t, 256> counts_{};
+  // keepRanks: the rank of every slot, and the slots moved to the end since it was settled.
+  bool keepRanks_ = false;
+  std::array<uint8_t, kRankEntries> rank_{};
+  std::array<uint8_t, ZEBLO_MAX_PICKS> moved_{};
+  unsigned movedCount_ = 0;
 
+  void settle();
   uint32_t lastGap(unsigned slot) const { return gapBefore_[slot] + (drawsSeen_ - seenAt_[slot]); }
 };
 

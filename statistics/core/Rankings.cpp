@@ -126,8 +126,9 @@ void rankHot(const GameView &game, unsigned a, unsigned b, HotTable &table, unsi
 
 // ---- cold ------------------------------------------------------------------------------------
 
-ColdRanker::ColdRanker(const SetRule &set, const ColdTable &table)
-    : low_(set.low), high_(set.high), count_(setNumberCount(set)), counts_(table.counts) {
+ColdRanker::ColdRanker(const SetRule &set, const ColdTable &table, bool keepRanks)
+    : low_(set.low), high_(set.high), count_(setNumberCount(set)), counts_(table.counts),
+      keepRanks_(keepRanks) {
   stamp_.fill(std::numeric_limits<uint32_t>::max());
   std::array<bool, kRankEntries> placed{};
   bool complete = true;
@@ -151,6 +152,13 @@ ColdRanker::ColdRanker(const SetRule &set, const ColdTable &table)
     counts_.fill(0);
   }
   clock_ = count_;
+  if (keepRanks_)
+    for (unsigned slot = 0; slot < count_; ++slot) {
+      unsigned earlier = 0;
+      for (unsigned m = 0; m < count_; ++m)
+        earlier += stamp_[m] < stamp_[slot] ? 1u : 0u;
+      rank_[slot] = uint8_t(earlier + 1);
+    }
 }
 
 void ColdRanker::add(unsigned n) {
@@ -166,16 +174,39 @@ void ColdRanker::add(unsigned n) {
   gapBefore_[slot] = 0;
   seenAt_[slot] = drawsSeen_;
   stamp_[slot] = clock_++;
+  if (keepRanks_ && movedCount_ < moved_.size())
+    moved_[movedCount_++] = uint8_t(slot);
 }
 
-unsigned ColdRanker::rank(unsigned n) const {
-  if (!inSet(n, low_, high_))
+// The numbers drawn since the last settle went to the end of the order, in the order of their
+// last appearance; every other number moves up by the count of those that stood before it.
+void ColdRanker::settle() {
+  if (movedCount_ == 0)
+    return;
+  std::array<uint8_t, ZEBLO_MAX_PICKS> last{}; // distinct moved slots, oldest stamp first
+  unsigned k = 0;
+  std::array<uint8_t, kRankEntries + 2> before{}; // moved slots whose rank was below r
+  for (unsigned i = 0; i < movedCount_; ++i) {
+    const unsigned slot = moved_[i];
+    if (std::find(moved_.begin() + i + 1, moved_.begin() + movedCount_, slot) != moved_.begin() + movedCount_)
+      continue; // moved again later in the draw
+    last[k++] = uint8_t(slot);
+    before[rank_[slot] + 1u] = 1;
+  }
+  for (unsigned r = 1; r < before.size(); ++r)
+    before[r] = uint8_t(before[r] + before[r - 1]);
+  for (unsigned slot = 0; slot < count_; ++slot)
+    rank_[slot] = uint8_t(rank_[slot] - before[rank_[slot]]);
+  for (unsigned i = 0; i < k; ++i)
+    rank_[last[i]] = uint8_t(count_ - k + 1 + i);
+  movedCount_ = 0;
+}
+
+unsigned ColdRanker::rank(unsigned n) {
+  if (!keepRanks_ || !inSet(n, low_, high_) || n - low_ >= count_)
     return 0;
-  const uint32_t mine = stamp_[n - low_];
-  unsigned earlier = 0;
-  for (unsigned m = 0; m < kRankEntries; ++m)
-    earlier += stamp_[m] < mine ? 1u : 0u;
-  return earlier + 1;
+  settle();
+  return rank_[n - low_];
 }
 
 void ColdRanker::store(ColdTable &table, uint32_t span) const {
