@@ -47,7 +47,9 @@ ZEBLO_EXPORT int32_t AppendManualTicket(ZebloWindow owner, TicketFileImage *imag
  * CompareResult per pair with at least minimumHits hits, ordered by ticket, then draw. The
  * range is clamped to the game's draws 1..drawCount; a start above the end gives 0. A ticket
  * is never read past its 17 picks bytes nor a draw past its 20 numbers; AnyOrder keeps one
- * matched flag per set, so it serves games of up to six sets. Returns the number written. */
+ * matched flag per set, so it serves games of up to six sets. results must hold ticketCount x
+ * (endDraw - startDraw + 1) records; those behind the returned count may be used as scratch
+ * room. Returns the number written. */
 ZEBLO_EXPORT uint32_t TicketCompare(ZebloWindow owner, const TicketFileImage *image,
                                     const GameHeader *gameImage, CompareResult *results, uint32_t minimumHits,
                                     uint32_t endDraw, uint32_t startDraw, uint32_t mode);

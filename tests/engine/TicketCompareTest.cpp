@@ -219,3 +219,43 @@ TEST_F(Compare, MatchesTheRulesStepByStepOnTheLargestGame) {
 }
 
 } // namespace
+
+namespace {
+
+// A keno game longer than one chunk of draw bitmaps and more tickets than one block: the results
+// are gathered chunk by chunk and closed up in ticket order. Some draws hold a number twice,
+// some tickets a number twice or numbers no bitmap holds; every pair still scores as the rules
+// say.
+TEST_F(Compare, MatchesTheRulesStepByStepOnALongKenoHistory) {
+  std::mt19937 rng(80);
+  TestGame game({SetRule{1, 20, 1, 80, 3, 10}});
+  std::vector<uint8_t> pool(80);
+  for (unsigned i = 0; i < 80; ++i)
+    pool[i] = uint8_t(i + 1);
+  for (unsigned d = 0; d < 20000; ++d) {
+    std::shuffle(pool.begin(), pool.end(), rng);
+    game.addDraw({});
+    auto *draw = const_cast<DrawRecord *>(reinterpret_cast<const DrawRecord *>(
+        game.data() + ZEBLO_GAME_HEADER_SIZE + ZEBLO_DRAW_RECORD_SIZE * d));
+    std::copy_n(pool.begin(), 20, draw->drawnNumbers);
+    if (d % 997 == 0)
+      draw->drawnNumbers[19] = draw->drawnNumbers[0];
+  }
+  tickets = TestTickets(70);
+  for (unsigned t = 0; t < 70; ++t) {
+    std::shuffle(pool.begin(), pool.end(), rng);
+    TicketRecord &r = tickets.record(t);
+    r.count = 10;
+    std::copy_n(pool.begin(), 10, r.picks);
+    if (t == 5)
+      r.picks[9] = r.picks[8];
+    if (t == 66)
+      r.picks[3] = 200;
+  }
+  tickets.image()->ticketCount = 70;
+  for (uint32_t mode : {0u, 1u, 2u})
+    for (uint32_t minimum : {0u, 4u})
+      expectSameAsStepByStep(tickets, game, minimum, 20000, 1, mode);
+}
+
+} // namespace
