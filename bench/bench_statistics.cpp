@@ -147,12 +147,12 @@ void BM_GeneralStatisticsRefresh(benchmark::State &state) {
   for (auto _ : state) {
     if (state.range(2)) {
       literalRefresh(game, range, literal);
-      benchmark::DoNotOptimize(computeNumberFigures(game.set(1), literal.hot, literal.cold, FigureControl::Other,
-                                                 CycleType::None, {1, 1, 1}));
+      benchmark::DoNotOptimize(computeNumberFigures(game.set(1), literal.hot, literal.cold,
+                                                    FigureControl::Other, CycleType::None, {1, 1, 1}));
     } else {
       refresh(game, range, ours);
       benchmark::DoNotOptimize(computeNumberFigures(game.set(1), ours.hot, ours.cold, FigureControl::Other,
-                                                 CycleType::None, {1, 1, 1}));
+                                                    CycleType::None, {1, 1, 1}));
     }
   }
 }
@@ -170,8 +170,8 @@ void BM_RangeChangeRefresh(benchmark::State &state) {
   for (auto _ : state) {
     benchmark::DoNotOptimize(rangeFigures(game, range));
     refresh(game, range, ours);
-    const NumberFigures f =
-        computeNumberFigures(game.set(1), ours.hot, ours.cold, FigureControl::Other, CycleType::None, {1, 1, 1});
+    const NumberFigures f = computeNumberFigures(game.set(1), ours.hot, ours.cold, FigureControl::Other,
+                                                 CycleType::None, {1, 1, 1});
     benchmark::DoNotOptimize(f);
     const unsigned last = game.drawCount() - 1;
     benchmark::DoNotOptimize(computeCycleLengths(draws, range.startDraw(), last, pos, f.spins.drawBoxNumber));
@@ -221,7 +221,8 @@ void BM_HotColdReport(benchmark::State &state) {
       // read the position block).
       literalRefresh(game, range, literal);
       benchmark::DoNotOptimize(
-          buildHotColdReportText(game, "/tmp/KENO.ZEB", range, 0, literal.hot, literal.cold, none).value->text.size());
+          buildHotColdReportText(game, "/tmp/KENO.ZEB", range, 0, literal.hot, literal.cold, none)
+              .value->text.size());
     } else {
       benchmark::DoNotOptimize(
           buildHotColdReport(game, "/tmp/KENO.ZEB", range, 0, ours.hot, ours.cold, ours.positions)

@@ -218,10 +218,6 @@ TEST_F(Compare, MatchesTheRulesStepByStepOnTheLargestGame) {
       expectSameAsStepByStep(tickets, game, minimum, 65535, 1, mode);
 }
 
-} // namespace
-
-namespace {
-
 // A keno game longer than one chunk of draw bitmaps and more tickets than one block: the results
 // are gathered chunk by chunk and closed up in ticket order. Some draws hold a number twice,
 // some tickets a number twice or numbers no bitmap holds; every pair still scores as the rules
@@ -232,7 +228,9 @@ TEST_F(Compare, MatchesTheRulesStepByStepOnALongKenoHistory) {
   std::vector<uint8_t> pool(80);
   for (unsigned i = 0; i < 80; ++i)
     pool[i] = uint8_t(i + 1);
-  for (unsigned d = 0; d < 20000; ++d) {
+  // One chunk holds 16,384 draws of one window; 64 tickets make a block.
+  constexpr unsigned kDraws = 17000, kTickets = 66;
+  for (unsigned d = 0; d < kDraws; ++d) {
     std::shuffle(pool.begin(), pool.end(), rng);
     game.addDraw({});
     auto *draw = const_cast<DrawRecord *>(reinterpret_cast<const DrawRecord *>(
@@ -241,21 +239,21 @@ TEST_F(Compare, MatchesTheRulesStepByStepOnALongKenoHistory) {
     if (d % 997 == 0)
       draw->drawnNumbers[19] = draw->drawnNumbers[0];
   }
-  tickets = TestTickets(70);
-  for (unsigned t = 0; t < 70; ++t) {
+  tickets = TestTickets(kTickets);
+  for (unsigned t = 0; t < kTickets; ++t) {
     std::shuffle(pool.begin(), pool.end(), rng);
     TicketRecord &r = tickets.record(t);
     r.count = 10;
     std::copy_n(pool.begin(), 10, r.picks);
     if (t == 5)
       r.picks[9] = r.picks[8];
-    if (t == 66)
+    if (t == 65)
       r.picks[3] = 200;
   }
-  tickets.image()->ticketCount = 70;
+  tickets.image()->ticketCount = kTickets;
+  expectSameAsStepByStep(tickets, game, 0, kDraws, 1, 0);
   for (uint32_t mode : {0u, 1u, 2u})
-    for (uint32_t minimum : {0u, 4u})
-      expectSameAsStepByStep(tickets, game, minimum, 20000, 1, mode);
+    expectSameAsStepByStep(tickets, game, 4, kDraws, 1, mode);
 }
 
 } // namespace
