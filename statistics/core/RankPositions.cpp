@@ -1,6 +1,6 @@
 #include "statistics/core/RankPositions.h"
 
-#include "statistics/core/Rankers.h"
+#include "statistics/core/GrowingRanks.h"
 
 #include <cstring>
 #include <new>
@@ -56,34 +56,16 @@ Outcome<Done> buildPositions(const GameView &game, const DrawRange &range, RankP
 
   const unsigned start = range.startDraw();
   for (unsigned s = 0; s < game.setCount(); ++s) {
-    const SetRule &set = game.set(s + 1);
     const SetPositions pos = rankedPositions(game, s);
-    HotTable hotTable;
-    ColdTable coldTable;
-    hotTable.mark();
-    coldTable.mark();
-    for (unsigned i = 0; i < kRankEntries; ++i)
-      hotTable.entries[i] = {uint8_t(set.low + i), 0, 0};
-    for (unsigned i = 0; i < setNumberCount(set); ++i)
-      coldTable.entries[i] = ColdEntry{uint8_t(set.low + i), 0, 0, 0, 0};
-    HotRanker hot(set, hotTable);
-    ColdRanker cold(set, coldTable, true);
+    GrowingRanks ranks(game.set(s + 1));
     for (unsigned j = start; j + 1 <= drawCount; ++j) {
-      // Rankings over startDraw .. j.
+      // Rankings over startDraw .. j, and the ranks the numbers of draw j + 1 had in them.
       const DrawRecord &draw = game.draw(j - 1);
-      cold.beginDraw();
-      for (unsigned p = pos.first; p < pos.first + pos.count; ++p) {
-        hot.add(draw.drawnNumbers[p]);
-        cold.add(draw.drawnNumbers[p]);
-      }
-      // The ranks the numbers of draw j + 1 had in them.
-      const DrawRecord &next = game.draw(j);
-      uint8_t *hotRecord = PositionsBuilder::record(positions, 0, j - 1);
-      uint8_t *coldRecord = PositionsBuilder::record(positions, 1, j - 1);
-      for (unsigned p = pos.first; p < pos.first + pos.count; ++p) {
-        hotRecord[p] = uint8_t(hot.rank(next.drawnNumbers[p]));
-        coldRecord[p] = uint8_t(cold.rank(next.drawnNumbers[p]));
-      }
+      for (unsigned p = pos.first; p < pos.first + pos.count; ++p)
+        ranks.add(draw.drawnNumbers[p]);
+      ranks.ranksOf(game.draw(j).drawnNumbers + pos.first, pos.count,
+                    PositionsBuilder::record(positions, 0, j - 1) + pos.first,
+                    PositionsBuilder::record(positions, 1, j - 1) + pos.first);
     }
   }
   return Outcome<Done>::success({});
@@ -99,11 +81,14 @@ void countRankHits(const GameView &game, const DrawRange &range, unsigned s, con
       range.drawsToUse > range.endDraw || range.endDraw > game.drawCount())
     return;
   const SetPositions pos = rankedPositions(game, s);
+  const uint8_t *hotRecords = positions.hotRecords();
+  const uint8_t *coldRecords = positions.coldRecords();
   for (unsigned j = range.startDraw(); j < range.endDraw; ++j) {
+    const size_t at = size_t(j - 1) * ZEBLO_DRAW_RECORD_SIZE + kNumbersOffset;
     for (unsigned p = pos.first; p < pos.first + pos.count; ++p) {
-      if (const unsigned r = positions.hotRank(j - 1, p))
+      if (const unsigned r = hotRecords[at + p])
         ++hot.entries[r - 1].rankHits;
-      if (const unsigned r = positions.coldRank(j - 1, p))
+      if (const unsigned r = coldRecords[at + p])
         ++cold.entries[r - 1].rankHits;
     }
   }

@@ -44,41 +44,6 @@ DrawSpan existingDraws(const GameView &game, unsigned a, unsigned b) {
 
 // ---- hot -------------------------------------------------------------------------------------
 
-HotRanker::HotRanker(const SetRule &set, const HotTable &table)
-    : low_(set.low), high_(set.high), count_(setNumberCount(set)) {
-  for (unsigned i = 0; i < kRankEntries; ++i) {
-    numbers_[i] = table.entries[i].number;
-    hits_[i] = table.entries[i].hits;
-  }
-  for (unsigned i = kRankEntries; i-- > 0;)
-    if (inSet(numbers_[i], low_, high_))
-      rankOf_[numbers_[i]] = uint8_t(i + 1);
-}
-
-void HotRanker::add(unsigned n) {
-  if (!inSet(n, low_, high_) || rankOf_[n] == 0)
-    return;
-  unsigned r = rankOf_[n] - 1u;
-  const uint32_t count = hits_[r] + 1;
-  // The number moves in front of every entry ahead of it whose hits do not exceed its new count.
-  while (r > 0 && hits_[r - 1] <= count) {
-    numbers_[r] = numbers_[r - 1];
-    hits_[r] = hits_[r - 1];
-    if (inSet(numbers_[r], low_, high_))
-      rankOf_[numbers_[r]] = uint8_t(r + 1);
-    --r;
-  }
-  numbers_[r] = uint8_t(n);
-  hits_[r] = count;
-  rankOf_[n] = uint8_t(r + 1);
-}
-
-unsigned HotRanker::rank(unsigned n) const {
-  if (!inSet(n, low_, high_))
-    return 0;
-  return rankOf_[n] <= count_ ? rankOf_[n] : 0;
-}
-
 void rankHot(const GameView &game, unsigned a, unsigned b, HotTable &table, unsigned s) {
   if (s >= game.setCount())
     return;
@@ -126,9 +91,8 @@ void rankHot(const GameView &game, unsigned a, unsigned b, HotTable &table, unsi
 
 // ---- cold ------------------------------------------------------------------------------------
 
-ColdRanker::ColdRanker(const SetRule &set, const ColdTable &table, bool keepRanks)
-    : low_(set.low), high_(set.high), count_(setNumberCount(set)), counts_(table.counts),
-      keepRanks_(keepRanks) {
+ColdRanker::ColdRanker(const SetRule &set, const ColdTable &table)
+    : low_(set.low), high_(set.high), count_(setNumberCount(set)), counts_(table.counts) {
   stamp_.fill(std::numeric_limits<uint32_t>::max());
   std::array<bool, kRankEntries> placed{};
   bool complete = true;
@@ -152,13 +116,6 @@ ColdRanker::ColdRanker(const SetRule &set, const ColdTable &table, bool keepRank
     counts_.fill(0);
   }
   clock_ = count_;
-  if (keepRanks_)
-    for (unsigned slot = 0; slot < count_; ++slot) {
-      unsigned earlier = 0;
-      for (unsigned m = 0; m < count_; ++m)
-        earlier += stamp_[m] < stamp_[slot] ? 1u : 0u;
-      rank_[slot] = uint8_t(earlier + 1);
-    }
 }
 
 void ColdRanker::add(unsigned n) {
@@ -174,39 +131,6 @@ void ColdRanker::add(unsigned n) {
   gapBefore_[slot] = 0;
   seenAt_[slot] = drawsSeen_;
   stamp_[slot] = clock_++;
-  if (keepRanks_ && movedCount_ < moved_.size())
-    moved_[movedCount_++] = uint8_t(slot);
-}
-
-// The numbers drawn since the last settle went to the end of the order, in the order of their
-// last appearance; every other number moves up by the count of those that stood before it.
-void ColdRanker::settle() {
-  if (movedCount_ == 0)
-    return;
-  std::array<uint8_t, ZEBLO_MAX_PICKS> last{}; // distinct moved slots, oldest stamp first
-  unsigned k = 0;
-  std::array<uint8_t, kRankEntries + 2> before{}; // moved slots whose rank was below r
-  for (unsigned i = 0; i < movedCount_; ++i) {
-    const unsigned slot = moved_[i];
-    if (std::find(moved_.begin() + i + 1, moved_.begin() + movedCount_, slot) != moved_.begin() + movedCount_)
-      continue; // moved again later in the draw
-    last[k++] = uint8_t(slot);
-    before[rank_[slot] + 1u] = 1;
-  }
-  for (unsigned r = 1; r < before.size(); ++r)
-    before[r] = uint8_t(before[r] + before[r - 1]);
-  for (unsigned slot = 0; slot < count_; ++slot)
-    rank_[slot] = uint8_t(rank_[slot] - before[rank_[slot]]);
-  for (unsigned i = 0; i < k; ++i)
-    rank_[last[i]] = uint8_t(count_ - k + 1 + i);
-  movedCount_ = 0;
-}
-
-unsigned ColdRanker::rank(unsigned n) {
-  if (!keepRanks_ || !inSet(n, low_, high_) || n - low_ >= count_)
-    return 0;
-  settle();
-  return rank_[n - low_];
 }
 
 void ColdRanker::store(ColdTable &table, uint32_t span) const {
