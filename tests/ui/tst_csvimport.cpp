@@ -24,11 +24,6 @@ using platform::MessageBoxScript;
 
 namespace {
 
-QByteArray readAll(const QString &path) {
-  QFile file(path);
-  return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
-}
-
 // Runs work on the CSV import window as soon as it is shown modally.
 void whenDialogShows(std::function<void(ui::CsvImportDialog &)> work) {
   QTimer::singleShot(10, [work] {
@@ -97,7 +92,7 @@ void CsvImportTest::previewMappingAndAppend() {
   QCOMPARE(boxes.messages()[0].text, std::string("2 draws added, 1 skipped (already in the game)."));
   QCOMPARE(fixture.program->game.drawCount(), 5u);
   QCOMPARE(unsigned(fixture.program->game.gameImage.draw(3).day), 4u);
-  QCOMPARE(readAll(game).size(), 160 + 5 * 24);
+  QCOMPARE(test::readFile(game).size(), 160 + 5 * 24);
   QCOMPARE(fixture.box().windowTitle().endsWith("G.ZEB"), true); // still the game's own file
 }
 
@@ -107,14 +102,14 @@ void CsvImportTest::refusedFileChangesNothing() {
   QString csv = test::writeFile(fixture.path("bad.csv"), "date,a\n1994-01-05,\"7\n");
   QVERIFY(!fixture.start({game.toStdString()}).has_value());
   ui::CsvImportCommands commands(*fixture.program);
-  const QByteArray before = readAll(game);
+  const QByteArray before = test::readFile(game);
   MessageBoxScript boxes{MessageAnswer::Ok};
   FileDialogScript dialogs{csv};
   fixture.box().onCommand(command::ImportCsv);
   QCOMPARE(boxes.messages().size(), 1);
   QCOMPARE(boxes.messages()[0].text, std::string("Line 2, column 2: the quoted field is never closed"));
   QCOMPARE(boxes.messages()[0].title, std::string("CSV Import"));
-  QCOMPARE(readAll(game), before);
+  QCOMPARE(test::readFile(game), before);
   QCOMPARE(fixture.program->game.drawCount(), 3u);
 }
 

@@ -16,11 +16,6 @@ using platform::MessageBoxScript;
 
 namespace {
 
-QByteArray readAll(const QString &path) {
-  QFile file(path);
-  return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
-}
-
 // What a bad game file looks like on disk.
 QByteArray badFileBytes(const QString &kind) {
   if (kind == "empty")
@@ -175,7 +170,7 @@ void GameFileCommandsTest::saveAsNamesTheGameFile() {
   QVERIFY(!platform::registeredTypeOf(fixture.path("dot.folder/" + written)).isEmpty());
 
   QString target = fixture.path("dot.folder/" + written);
-  QByteArray bytes = readAll(target);
+  QByteArray bytes = test::readFile(target);
   QCOMPARE(bytes.size(), 160 + 12 * 24);
   QCOMPARE(QString::fromLatin1(bytes.constData() + 72), recorded);
   QCOMPARE(QString::fromStdString(fixture.program->game.currentGamePath), target);
@@ -201,15 +196,15 @@ void GameFileCommandsTest::overwriteQuestionIsAboutTheFinalPath() {
   QCOMPARE(boxes.messages()[0].buttons, MessageButtons::YesNoCancel);
   QCOMPARE(dialogs.requests().size(), 2);
   QCOMPARE(dialogs.requests()[1].initialPath, fixture.path("old"));
-  QCOMPARE(readAll(fixture.path("OLD.")), QByteArray("old"));
+  QCOMPARE(test::readFile(fixture.path("OLD.")), QByteArray("old"));
   QVERIFY(!QFile::exists(fixture.path("old")));
-  QCOMPARE(readAll(fixture.path("NEW.")).size(), 160 + 12 * 24);
+  QCOMPARE(test::readFile(fixture.path("NEW.")).size(), 160 + 12 * 24);
 
   // Yes replaces the file.
   FileDialogScript again{fixture.path("old")};
   MessageBoxScript yes{MessageAnswer::Yes};
   fixture.box().onCommand(command::SaveAs);
-  QCOMPARE(readAll(fixture.path("OLD.")).size(), 160 + 12 * 24);
+  QCOMPARE(test::readFile(fixture.path("OLD.")).size(), 160 + 12 * 24);
 }
 
 void GameFileCommandsTest::savedFileWithoutTheIconIsReported() {
@@ -226,7 +221,7 @@ void GameFileCommandsTest::savedFileWithoutTheIconIsReported() {
   QCOMPARE(boxes.messages()[0].text, "Object Name = " + fixture.path("SAVED.zeb").toStdString());
   QCOMPARE(boxes.messages()[0].title, std::string("Cannot Create Object"));
   QCOMPARE(boxes.messages()[0].icon, MessageIcon::Information);
-  QCOMPARE(readAll(fixture.path("SAVED.zeb")).size(), 160 + 12 * 24);
+  QCOMPARE(test::readFile(fixture.path("SAVED.zeb")).size(), 160 + 12 * 24);
 }
 
 void GameFileCommandsTest::cancelAtTheOverwriteQuestionWritesNothing() {
@@ -240,7 +235,7 @@ void GameFileCommandsTest::cancelAtTheOverwriteQuestionWritesNothing() {
   MessageBoxScript boxes{MessageAnswer::Cancel};
   fixture.box().onCommand(command::SaveAs);
   QCOMPARE(dialogs.requests().size(), 1);
-  QCOMPARE(readAll(fixture.path("KEEP.ZEB")), QByteArray("keep"));
+  QCOMPARE(test::readFile(fixture.path("KEEP.ZEB")), QByteArray("keep"));
   QVERIFY(!QFile::exists(fixture.path("keep.ZEB")));
   QCOMPARE(QString::fromStdString(fixture.program->game.currentGamePath), game);
   QCOMPARE(fixture.box().windowTitle().toStdString(), titleBefore);

@@ -44,6 +44,12 @@ inline QString writeFile(const QString &path, const QByteArray &bytes) {
   return path;
 }
 
+// The bytes of a file, or none when it cannot be read.
+inline QByteArray readFile(const QString &path) {
+  QFile file(path);
+  return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+}
+
 // A program whose profile lives in a temporary folder and whose help library is the built one.
 class ProgramFixture {
 public:
