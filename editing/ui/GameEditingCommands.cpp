@@ -114,26 +114,7 @@ bool GameEditingCommands::importGame() {
     program_.closeGame();
     return false;
   }
-  game.gameImage = std::move(*imported.value);
-  game.cageCount = game.gameImage.cageCount();
-  if (program_.hooks.resetBucket)
-    program_.hooks.resetBucket();
-
-  if (runGameInformation(int(GameInfoMode::Import)) != 1) {
-    program_.closeGame();
-    return false;
-  }
-  const std::string initialName = folderOf(textPath) + importedGameFileName(textPath);
-  if (!saveAs(program_, box, game.gameImage.data(), game.gameImage.usedLength(), initialName,
-              programstring::ImportTitle)) {
-    program_.closeGame();
-    return false;
-  }
-  game.currentGamePath = game.fileDialogPath;
-  if (box)
-    updateTitle(program_, box, QString::fromLatin1(gameBoxTitleBase));
-  game.noFileYet = false;
-  return true;
+  return adoptImportedGame(program_, box, std::move(*imported.value), textPath);
 }
 
 void GameEditingCommands::exportGame() {

@@ -1,6 +1,7 @@
 #include "shell/ui/GameFileCommands.h"
 
 #include "base/FileIo.h"
+#include "base/FileNames.h"
 #include "editing/core/EditingMessages.h"
 #include "gamefile/core/DrawCheck.h"
 #include "gamefile/core/GameFile.h"
@@ -13,6 +14,7 @@
 #include "shell/ui/GameBox.h"
 #include "shell/ui/Program.h"
 #include "shell/ui/ProgramResources.h"
+#include "textio/core/GameTextImport.h"
 
 #include <QFileInfo>
 #include <QWidget>
@@ -295,6 +297,29 @@ void updateTitle(Program &program, QWidget *frame, const QString &base) {
     return;
   std::string text = titleText(platform::toLatin1(base), program.game.fileDialogPath);
   frame->setWindowTitle(platform::fromLatin1(text));
+}
+
+bool adoptImportedGame(Program &program, QWidget *owner, GameImage imported, const std::string &sourcePath) {
+  GameState &game = program.game;
+  game.gameImage = std::move(imported);
+  game.cageCount = game.gameImage.cageCount();
+  if (program.hooks.resetBucket)
+    program.hooks.resetBucket();
+  if (!program.hooks.runGameInformation || program.hooks.runGameInformation(command::Import) != 1) {
+    program.closeGame();
+    return false;
+  }
+  const std::string initialName = folderOf(sourcePath) + importedGameFileName(sourcePath);
+  if (!saveAs(program, owner, game.gameImage.data(), game.gameImage.usedLength(), initialName,
+              programstring::ImportTitle)) {
+    program.closeGame();
+    return false;
+  }
+  game.currentGamePath = game.fileDialogPath;
+  if (owner)
+    updateTitle(program, owner, QString::fromLatin1(gameBoxTitleBase));
+  game.noFileYet = false;
+  return true;
 }
 
 } // namespace zeblo::ui

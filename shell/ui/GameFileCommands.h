@@ -4,6 +4,7 @@
 // question, the draw check as the windows run it, and the GameBox title bar.
 #pragma once
 
+#include "gamefile/core/GameImage.h"
 #include "platform/FileDialog.h"
 
 #include <QString>
@@ -54,6 +55,11 @@ bool saveAs(Program &program, QWidget *owner,
 
 // Runs the draw check on the current game, showing its messages. True when the game may stay.
 bool checkGameDraws(Program &program, QWidget *owner);
+
+// Takes an imported game as the current one: the Bucket is reset, Game Information confirms it
+// in Import mode and Save As titled "Import" names its file beside sourcePath. Cancelling either
+// closes the game. True when the game was saved and is now the current game.
+bool adoptImportedGame(Program &program, QWidget *owner, GameImage imported, const std::string &sourcePath);
 
 // base + " - " + fileDialogPath (or "Untitled"), at most 59 characters, on the frame's title bar.
 void updateTitle(Program &program, QWidget *frame, const QString &base);

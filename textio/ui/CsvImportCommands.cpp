@@ -1,6 +1,7 @@
 #include "textio/ui/CsvImportCommands.h"
 
 #include "base/FileIo.h"
+#include "base/FileNames.h"
 #include "gamefile/core/GameFileNames.h"
 #include "platform/MessageBox.h"
 #include "shell/core/GameBoxCommands.h"
@@ -19,12 +20,6 @@ namespace {
 
 constexpr const char *kCsvPattern = "*.csv";
 constexpr int kHelpPanel = 2240;
-constexpr int kImportTitleString = 20; // "Import", the title of Save As for an imported game
-
-std::string folderOf(const std::string &path) {
-  size_t slash = path.find_last_of('/');
-  return slash == std::string::npos ? std::string() : path.substr(0, slash + 1);
-}
 
 } // namespace
 
@@ -113,25 +108,10 @@ bool CsvImportCommands::adoptNewGame(GameImage built, const std::string &csvPath
   GameBox *box = program_.gameBox();
   game.currentCommand = command::Import;
   program_.closeGame();
-  game.gameImage = std::move(built);
-  game.cageCount = game.gameImage.cageCount();
-  if (program_.hooks.resetBucket)
-    program_.hooks.resetBucket();
-  if (!program_.hooks.runGameInformation || program_.hooks.runGameInformation(command::Import) != 1) {
-    program_.closeGame();
+  if (!adoptImportedGame(program_, box, std::move(built), csvPath))
     return false;
-  }
-  const std::string initialName = folderOf(csvPath) + importedGameFileName(csvPath);
-  if (!saveAs(program_, box, game.gameImage.data(), game.gameImage.usedLength(), initialName,
-              kImportTitleString)) {
-    program_.closeGame();
-    return false;
-  }
-  game.currentGamePath = game.fileDialogPath;
-  game.noFileYet = false;
   if (!box)
     return true;
-  updateTitle(program_, box, QString::fromLatin1(gameBoxTitleBase));
   if (!checkGameDraws(program_, box)) {
     program_.closeGame();
     return false;
