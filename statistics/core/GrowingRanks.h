@@ -1,7 +1,10 @@
 // The hot and cold rank of every number of a set while rankings grow draw by draw from fresh
-// tables, as the position build needs them: each number holds one hot key (hits, then when the
-// count was reached) and one cold stamp (its last appearance), so that a draw costs one store per
-// number drawn and a rank is the count of keys ahead of it, counted many at a time.
+// tables, as the position build needs them. Both rankings are kept current as each number is
+// counted, without sorting and without a branch that depends on the draws: a counted number
+// takes the hot rank just behind the numbers with more hits (how many have at least so many
+// hits is kept per count), the ranks it passes move down by one; in the cold ranking it goes to
+// the end and the ranks behind its old place move up by one. The ranks are bytes, updated a
+// whole vector of numbers at a time. Reading a number's ranks is then a lookup.
 #pragma once
 
 #include "gamefile/core/GameView.h"
@@ -9,6 +12,7 @@
 
 #include <array>
 #include <cstdint>
+#include <vector>
 
 namespace zeblo {
 
@@ -17,22 +21,28 @@ public:
   // The rankings before any draw: hot and cold in ascending order of the numbers.
   explicit GrowingRanks(const SetRule &set);
 
-  // Counts one appearance of n; numbers outside the set are left alone.
-  void add(unsigned n);
+  // For k = 0 .. count - 2: counts the numbers at `pos` of draws[k], then writes the hot and
+  // cold ranks (1 .. L, 0 for a number outside the set) that the numbers at `pos` of draws[k + 1]
+  // have at that moment into the numbers of the 24-byte records hotRecords[k] and
+  // coldRecords[k], at the same positions.
+  void follow(const DrawRecord *draws, unsigned count, SetPositions pos, uint8_t *hotRecords,
+              uint8_t *coldRecords);
 
-  // The hot and cold rank (1 .. L) of numbers[0 .. count), 0 for a number outside the set.
-  void ranksOf(const uint8_t *numbers, unsigned count, uint8_t *hot, uint8_t *cold) const;
+  static constexpr unsigned kLanes = 32;
+  static constexpr unsigned kSlots = 128; // the table's entries, rounded up to whole vectors
 
-  static constexpr unsigned kSlots = 104; // the table's entries, rounded up to whole vectors
+  // The state the vector code works on; indexed by number - low.
+  struct State {
+    unsigned low = 0, count = 0, vectors = 0;
+    std::array<uint32_t, kRankEntries> hits{};
+    std::vector<uint32_t> atLeast; // at [h]: how many numbers have h hits or more
+    // Ranks from 1; 0 in the slots past the set's numbers, which so never move.
+    alignas(kLanes) std::array<uint8_t, kSlots> hotRank{};
+    alignas(kLanes) std::array<uint8_t, kSlots> coldRank{};
+  };
 
 private:
-  unsigned low_ = 0, count_ = 0;
-  int64_t clock_ = 0;
-  // Indexed by number - low. Ahead of a number in the hot ranking are the greater keys (hits in
-  // the high half, the moment the count was reached in the low half); in the cold ranking the
-  // smaller stamps. Slots past the set's numbers never count as ahead.
-  alignas(32) std::array<int64_t, kSlots> hotKey_{};
-  alignas(32) std::array<int32_t, kSlots> coldStamp_{};
+  State state_;
 };
 
 } // namespace zeblo

@@ -40,8 +40,7 @@ struct PositionsBuilder {
   }
 
   static uint8_t *record(RankPositions &positions, unsigned which, unsigned index) {
-    return positions.block_.get() + which * positions.arrayBytes() + size_t(index) * ZEBLO_DRAW_RECORD_SIZE +
-           kNumbersOffset;
+    return positions.block_.get() + which * positions.arrayBytes() + size_t(index) * ZEBLO_DRAW_RECORD_SIZE;
   }
 };
 
@@ -57,16 +56,10 @@ Outcome<Done> buildPositions(const GameView &game, const DrawRange &range, RankP
   const unsigned start = range.startDraw();
   for (unsigned s = 0; s < game.setCount(); ++s) {
     const SetPositions pos = rankedPositions(game, s);
+    // Rankings over startDraw .. j, and the ranks the numbers of draw j + 1 had in them.
     GrowingRanks ranks(game.set(s + 1));
-    for (unsigned j = start; j + 1 <= drawCount; ++j) {
-      // Rankings over startDraw .. j, and the ranks the numbers of draw j + 1 had in them.
-      const DrawRecord &draw = game.draw(j - 1);
-      for (unsigned p = pos.first; p < pos.first + pos.count; ++p)
-        ranks.add(draw.drawnNumbers[p]);
-      ranks.ranksOf(game.draw(j).drawnNumbers + pos.first, pos.count,
-                    PositionsBuilder::record(positions, 0, j - 1) + pos.first,
-                    PositionsBuilder::record(positions, 1, j - 1) + pos.first);
-    }
+    ranks.follow(&game.draw(start - 1), drawCount - start + 1, pos, PositionsBuilder::record(positions, 0, start - 1),
+                 PositionsBuilder::record(positions, 1, start - 1));
   }
   return Outcome<Done>::success({});
 }
