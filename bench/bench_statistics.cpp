@@ -93,7 +93,7 @@ void literalRefresh(const GameView &game, const DrawRange &range, LiteralTables 
     }
 }
 
-// Ours: the same tables through the production code.
+// Ours: the same tables through the production code, in one pass over the draws.
 struct Tables {
   HotTable hot;
   ColdTable cold;
@@ -101,12 +101,7 @@ struct Tables {
 };
 
 void refresh(const GameView &game, const DrawRange &range, Tables &t) {
-  t.hot.mark();
-  t.cold.mark();
-  rankHot(game, range.startDraw(), range.endDraw, t.hot, 0);
-  rankCold(game, range.startDraw(), range.endDraw, t.cold, 0);
-  buildPositions(game, range, t.positions);
-  countRankHits(game, range, 0, t.positions, t.hot, t.cold);
+  rankWithPositions(game, range, 0, t.hot, t.cold, t.positions);
 }
 
 bool sameTables(const GameView &game, const DrawRange &range) {

@@ -16,10 +16,13 @@ constexpr RankLanes kLaneIndex = {0,  1,  2,  3,  4,  5,  6,  7,  8,  9,  10, 11
 constexpr unsigned kNumbersOffset = 4; // the numbers' place in a 24-byte record
 
 // Counts one appearance of n; numbers outside the set are left alone.
-inline __attribute__((always_inline)) void countNumber(GrowingRanks::State &s, unsigned n) {
+inline __attribute__((always_inline)) void countNumber(GrowingRanks::State &s, unsigned n, int32_t draw) {
   const unsigned slot = n - s.low; // wraps for numbers below the set
   if (slot >= s.count)
     return;
+  // The run of draws without the number that ends here (none for a second time in one draw).
+  s.longestGap[slot] = std::max(s.longestGap[slot], draw - s.lastSeen[slot] - 1);
+  s.lastSeen[slot] = draw;
   // Hot: ahead of a number stand the greater hits, and among equal hits the number that reached
   // them later, so the number counted now stands right behind those with more hits.
   const uint32_t hits = ++s.hits[slot];
@@ -48,13 +51,14 @@ inline __attribute__((always_inline)) void countNumber(GrowingRanks::State &s, u
 }
 
 // Built for AVX2 and for the baseline processor; the loader picks the one the processor runs.
-__attribute__((target_clones("avx2", "default"))) void followDraws(GrowingRanks::State &s,
-                                                                   const DrawRecord *draws, unsigned count,
-                                                                   SetPositions pos, uint8_t *hotRecords,
-                                                                   uint8_t *coldRecords) {
-  for (unsigned k = 0; k + 1 < count; ++k) {
+__attribute__((target_clones("avx2", "default"))) void
+followDraws(GrowingRanks::State &s, const DrawRecord *draws, unsigned length, unsigned from, unsigned to,
+            SetPositions pos, uint8_t *hotRecords, uint8_t *coldRecords) {
+  for (unsigned k = from; k < to; ++k) {
     for (unsigned p = pos.first; p < pos.first + pos.count; ++p)
-      countNumber(s, draws[k].drawnNumbers[p]);
+      countNumber(s, draws[k].drawnNumbers[p], int32_t(k));
+    if (k + 1 >= length)
+      break;
     const uint8_t *next = draws[k + 1].drawnNumbers;
     uint8_t *hot = hotRecords + size_t(k) * ZEBLO_DRAW_RECORD_SIZE + kNumbersOffset;
     uint8_t *cold = coldRecords + size_t(k) * ZEBLO_DRAW_RECORD_SIZE + kNumbersOffset;
@@ -75,15 +79,35 @@ GrowingRanks::GrowingRanks(const SetRule &set) {
   state_.vectors = (state_.count + kLanes - 1) / kLanes;
   state_.atLeast.assign(1024, 0);
   state_.atLeast[0] = state_.count;
+  state_.lastSeen.fill(-1);
   for (unsigned slot = 0; slot < state_.count; ++slot)
     state_.hotRank[slot] = state_.coldRank[slot] = uint8_t(slot + 1);
 }
 
-void GrowingRanks::follow(const DrawRecord *draws, unsigned count, SetPositions pos, uint8_t *hotRecords,
-                          uint8_t *coldRecords) {
+void GrowingRanks::follow(const DrawRecord *draws, unsigned length, unsigned from, unsigned to,
+                          SetPositions pos, uint8_t *hotRecords, uint8_t *coldRecords) {
   pos.first = std::min<unsigned>(pos.first, ZEBLO_MAX_PICKS);
   pos.count = std::min<unsigned>(pos.count, ZEBLO_MAX_PICKS - pos.first);
-  followDraws(state_, draws, count, pos, hotRecords, coldRecords);
+  followDraws(state_, draws, length, from, std::min(to, length), pos, hotRecords, coldRecords);
+}
+
+void GrowingRanks::storeTables(HotTable &hot, ColdTable &cold, unsigned span) const {
+  const State &s = state_;
+  for (unsigned i = 0; i < kRankEntries; ++i)
+    hot.entries[i] = {uint8_t(s.low + i), 0, 0};
+  cold.counts.fill(0);
+  for (unsigned slot = 0; slot < s.count; ++slot) {
+    const auto number = uint8_t(s.low + slot);
+    const uint32_t hits = s.hits[slot];
+    hot.entries[s.hotRank[slot] - 1u] = {number, hits, 0};
+    cold.counts[number] = hits;
+    ColdEntry &e = cold.entries[s.coldRank[slot] - 1u];
+    e.number = number;
+    e.lastGap = span - uint32_t(s.lastSeen[slot] + 1);
+    e.maxGap = std::max(uint32_t(s.longestGap[slot]), e.lastGap);
+    e.averageGap = hits > 0 ? span / (hits + (e.lastGap > 0 ? 1 : 0)) : 0;
+    e.rankHits = 0;
+  }
 }
 
 } // namespace zeblo

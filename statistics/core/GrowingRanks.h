@@ -21,12 +21,16 @@ public:
   // The rankings before any draw: hot and cold in ascending order of the numbers.
   explicit GrowingRanks(const SetRule &set);
 
-  // For k = 0 .. count - 2: counts the numbers at `pos` of draws[k], then writes the hot and
-  // cold ranks (1 .. L, 0 for a number outside the set) that the numbers at `pos` of draws[k + 1]
-  // have at that moment into the numbers of the 24-byte records hotRecords[k] and
-  // coldRecords[k], at the same positions.
-  void follow(const DrawRecord *draws, unsigned count, SetPositions pos, uint8_t *hotRecords,
-              uint8_t *coldRecords);
+  // Follows a run of `length` draws, counting draws[from .. to) of it: after counting draw k,
+  // when draw k + 1 is in the run, writes the hot and cold ranks (1 .. L, 0 for a number
+  // outside the set) that the numbers at `pos` of draws[k + 1] have at that moment into the
+  // numbers of the 24-byte records hotRecords[k] and coldRecords[k], at the same positions.
+  void follow(const DrawRecord *draws, unsigned length, unsigned from, unsigned to, SetPositions pos,
+              uint8_t *hotRecords, uint8_t *coldRecords);
+
+  // The rankings over the draws counted so far (the first `span` draws of the run), as rankHot
+  // and rankCold build them from marked tables; the cold entries past L are left alone.
+  void storeTables(HotTable &hot, ColdTable &cold, unsigned span) const;
 
   static constexpr unsigned kLanes = 32;
   static constexpr unsigned kSlots = 128; // the table's entries, rounded up to whole vectors
@@ -35,6 +39,10 @@ public:
   struct State {
     unsigned low = 0, count = 0, vectors = 0;
     std::array<uint32_t, kRankEntries> hits{};
+    // The last draw of the run that held the number (-1: none yet) and the longest run without
+    // it that has ended.
+    std::array<int32_t, kRankEntries> lastSeen{};
+    std::array<int32_t, kRankEntries> longestGap{};
     std::vector<uint32_t> atLeast; // at [h]: how many numbers have h hits or more
     // Ranks from 1; 0 in the slots past the set's numbers, which so never move.
     alignas(kLanes) std::array<uint8_t, kSlots> hotRank{};

@@ -111,14 +111,9 @@ Outcome<SuggestedFile> buildHotColdReportText(const GameView &game, const std::s
 Outcome<SuggestedFile> buildHotColdReport(const GameView &game, const std::string &gamePath,
                                           const DrawRange &range, unsigned s, HotTable &hot, ColdTable &cold,
                                           RankPositions &positions) {
-  hot.mark();
-  cold.mark();
-  rankHot(game, range.startDraw(), range.endDraw, hot, s);
-  rankCold(game, range.startDraw(), range.endDraw, cold, s);
-  const Outcome<Done> built = buildPositions(game, range, positions);
+  const Outcome<Done> built = rankWithPositions(game, range, s, hot, cold, positions);
   if (!built.ok())
     return Outcome<SuggestedFile>::failure(*built.message);
-  countRankHits(game, range, s, positions, hot, cold);
   return buildHotColdReportText(game, gamePath, range, s, hot, cold, positions);
 }
 

@@ -2,6 +2,8 @@
 
 #include "statistics/core/GrowingRanks.h"
 
+#include <algorithm>
+#include <array>
 #include <cstring>
 #include <new>
 
@@ -44,23 +46,65 @@ struct PositionsBuilder {
   }
 };
 
-Outcome<Done> buildPositions(const GameView &game, const DrawRange &range, RankPositions &positions) {
-  const unsigned drawCount = game.drawCount();
-  if (!PositionsBuilder::allocate(positions, drawCount))
-    return Outcome<Done>::failure(
-        Message{"Memory Allocation Error.", "Hot/Cold Position", MessageIcon::Error, MessageButtons::Ok});
-  PositionsBuilder::clear(positions);
-  if (range.empty() || range.drawsToUse > range.endDraw)
-    return Outcome<Done>::success({});
+namespace {
 
+Message allocationFailure() {
+  return Message{"Memory Allocation Error.", "Hot/Cold Position", MessageIcon::Error, MessageButtons::Ok};
+}
+
+bool spansDraws(const DrawRange &range) { return !range.empty() && range.drawsToUse <= range.endDraw; }
+
+// Follows the draws from the range's start to the end of the table for set `set`; for the set
+// `studied`, stops after the range's end draw to store its rankings.
+void followSet(const GameView &game, const DrawRange &range, unsigned set, RankPositions &positions,
+               unsigned studied, HotTable *hot, ColdTable *cold) {
   const unsigned start = range.startDraw();
-  for (unsigned s = 0; s < game.setCount(); ++s) {
-    const SetPositions pos = rankedPositions(game, s);
-    // Rankings over startDraw .. j, and the ranks the numbers of draw j + 1 had in them.
-    GrowingRanks ranks(game.set(s + 1));
-    ranks.follow(&game.draw(start - 1), drawCount - start + 1, pos, PositionsBuilder::record(positions, 0, start - 1),
-                 PositionsBuilder::record(positions, 1, start - 1));
+  const unsigned length = game.drawCount() - start + 1;
+  const SetPositions pos = rankedPositions(game, set);
+  GrowingRanks ranks(game.set(set + 1));
+  const DrawRecord *draws = &game.draw(start - 1);
+  uint8_t *hotRecords = PositionsBuilder::record(positions, 0, start - 1);
+  uint8_t *coldRecords = PositionsBuilder::record(positions, 1, start - 1);
+  unsigned from = 0;
+  if (set == studied && hot && cold) {
+    const unsigned span = std::min(range.endDraw, game.drawCount()) - start + 1;
+    ranks.follow(draws, length, 0, span, pos, hotRecords, coldRecords);
+    ranks.storeTables(*hot, *cold, span);
+    from = span;
   }
+  ranks.follow(draws, length, from, length, pos, hotRecords, coldRecords);
+}
+
+} // namespace
+
+Outcome<Done> buildPositions(const GameView &game, const DrawRange &range, RankPositions &positions) {
+  if (!PositionsBuilder::allocate(positions, game.drawCount()))
+    return Outcome<Done>::failure(allocationFailure());
+  PositionsBuilder::clear(positions);
+  if (!spansDraws(range))
+    return Outcome<Done>::success({});
+  // Rankings over startDraw .. j, and the ranks the numbers of draw j + 1 had in them.
+  for (unsigned set = 0; set < game.setCount(); ++set)
+    followSet(game, range, set, positions, game.setCount(), nullptr, nullptr);
+  return Outcome<Done>::success({});
+}
+
+Outcome<Done> rankWithPositions(const GameView &game, const DrawRange &range, unsigned s, HotTable &hot,
+                                ColdTable &cold, RankPositions &positions) {
+  const bool inGame = spansDraws(range) && range.endDraw <= game.drawCount() && s < game.setCount();
+  if (!inGame || !PositionsBuilder::allocate(positions, game.drawCount())) {
+    hot.mark();
+    cold.mark();
+    rankHot(game, range.startDraw(), range.endDraw, hot, s);
+    rankCold(game, range.startDraw(), range.endDraw, cold, s);
+    const Outcome<Done> built = buildPositions(game, range, positions);
+    countRankHits(game, range, s, positions, hot, cold);
+    return built;
+  }
+  PositionsBuilder::clear(positions);
+  for (unsigned set = 0; set < game.setCount(); ++set)
+    followSet(game, range, set, positions, s, &hot, &cold);
+  countRankHits(game, range, s, positions, hot, cold);
   return Outcome<Done>::success({});
 }
 
@@ -76,14 +120,18 @@ void countRankHits(const GameView &game, const DrawRange &range, unsigned s, con
   const SetPositions pos = rankedPositions(game, s);
   const uint8_t *hotRecords = positions.hotRecords();
   const uint8_t *coldRecords = positions.coldRecords();
-  for (unsigned j = range.startDraw(); j < range.endDraw; ++j) {
-    const size_t at = size_t(j - 1) * ZEBLO_DRAW_RECORD_SIZE + kNumbersOffset;
-    for (unsigned p = pos.first; p < pos.first + pos.count; ++p) {
-      if (const unsigned r = hotRecords[at + p])
-        ++hot.entries[r - 1].rankHits;
-      if (const unsigned r = coldRecords[at + p])
-        ++cold.entries[r - 1].rankHits;
+  // Counted by rank, rank 0 (nothing recorded) included, so that the loop does not branch.
+  std::array<uint32_t, kRankEntries + 1> hotHits{}, coldHits{};
+  const size_t first = size_t(range.startDraw() - 1) * ZEBLO_DRAW_RECORD_SIZE + kNumbersOffset + pos.first;
+  const size_t end = size_t(range.endDraw - 1) * ZEBLO_DRAW_RECORD_SIZE + kNumbersOffset + pos.first;
+  for (size_t at = first; at < end; at += ZEBLO_DRAW_RECORD_SIZE)
+    for (unsigned p = 0; p < pos.count; ++p) {
+      ++hotHits[std::min<unsigned>(hotRecords[at + p], kRankEntries)];
+      ++coldHits[std::min<unsigned>(coldRecords[at + p], kRankEntries)];
     }
+  for (unsigned r = 1; r <= kRankEntries; ++r) {
+    hot.entries[r - 1].rankHits = hotHits[r];
+    cold.entries[r - 1].rankHits = coldHits[r];
   }
 }
 

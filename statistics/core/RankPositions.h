@@ -41,6 +41,13 @@ private:
 // stays absent and the message says so.
 Outcome<Done> buildPositions(const GameView &game, const DrawRange &range, RankPositions &positions);
 
+// What a change of the range recomputes for set s (0-based), in one pass over the draws: the
+// hot and cold tables of set s built afresh over the range (as rankHot and rankCold from marked
+// tables), the positions of every set and the rank hits of set s. On an allocation failure the
+// tables are ranked all the same, without rank hits, and the message says so.
+Outcome<Done> rankWithPositions(const GameView &game, const DrawRange &range, unsigned s, HotTable &hot,
+                                ColdTable &cold, RankPositions &positions);
+
 // Sets the rankHits of both tables for set s from the positions of the draws startDraw + 1 ..
 // endDraw (the range's first draw has no ranking before it). Without a position block every
 // rankHits stays 0.

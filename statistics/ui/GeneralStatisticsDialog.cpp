@@ -68,6 +68,20 @@ bool GeneralStatisticsDialog::buildRankPositions() {
   return built.ok();
 }
 
+void GeneralStatisticsDialog::rankSetWithPositions() {
+  if (statistics_.range().empty()) {
+    rankSet();
+    buildRankPositions();
+    return;
+  }
+  platform::WaitPointer wait;
+  GeneralStatisticsState &state = statistics_.general;
+  const Outcome<Done> built = rankWithPositions(statistics_.game(), statistics_.range(), setIndex(), state.hot,
+                                                state.cold, state.positions);
+  if (built.message)
+    platform::showMessage(this, *built.message);
+}
+
 void GeneralStatisticsDialog::onInit() {
   const GameView game = statistics_.game();
   const SetRule &first = game.set(1);
@@ -75,8 +89,7 @@ void GeneralStatisticsDialog::onInit() {
   setSpin(spin(general::HotRank), 1, rankCount(first));
   setSpin(spin(general::ColdRank), 1, rankCount(first));
   setSpin(spin(general::DrawBoxNumber), first.low, first.high, statistics_.general.drawBoxNumber);
-  rankSet();
-  buildRankPositions();
+  rankSetWithPositions();
 
   auto *cycle = new QPushButton(this);
   platform::setControlId(cycle, general::CycleButton);
@@ -132,10 +145,11 @@ void GeneralStatisticsDialog::refresh(int control) {
   setSpin->setCurrentValue(std::clamp(setSpin->currentValue(), 1, int(sets)));
   if (control == general::Set)
     applySetLimits(setIndex());
-  if (control != general::DrawBoxNumber)
-    rankSet();
+  // A change of the range's end or length ranks the set and rebuilds the positions in one pass.
   if (control == 311 || control == 314)
-    buildRankPositions();
+    rankSetWithPositions();
+  else if (control != general::DrawBoxNumber)
+    rankSet();
   showNumberFigures(control);
   if (control == 311 || control == 314)
     passToCycleWindow(general::Calc, platform::notify::Clicked);

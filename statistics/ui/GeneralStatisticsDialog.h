@@ -58,6 +58,8 @@ public:
 private:
   void rankSet();
   bool buildRankPositions();
+  // rankSet and buildRankPositions together.
+  void rankSetWithPositions();
   void applySetLimits(unsigned s);
   void passToCycleWindow(int control, int code);
 

@@ -134,6 +134,54 @@ TEST(RankHotCold, MatchesTheLiteralStepsOnRandomGames) {
   }
 }
 
+// The one-pass refresh of a range change against the literal steps: rankings of the studied set
+// from marked tables, the positions of every set and the rank hits, for ranges that end inside
+// the table and at its end, on one-set games and on a game of three sets with numbers outside
+// their sets and repeats.
+TEST(RankHotCold, OnePassRefreshMatchesTheLiteralSteps) {
+  std::mt19937 rng(11);
+  std::vector<std::vector<uint8_t>> threeSets(300);
+  for (auto &d : threeSets) {
+    d.resize(9);
+    for (unsigned p = 0; p < 5; ++p)
+      d[p] = uint8_t(1 + rng() % 40); // repeats and 36..40 outside the set
+    for (unsigned p = 5; p < 8; ++p)
+      d[p] = uint8_t(rng() % 11); // 10 outside the set
+    d[8] = uint8_t(rng() % 3);
+  }
+  std::vector<std::vector<uint8_t>> games = {
+      stattest::randomGame(rng, 300, 20, 1, 80), stattest::randomGame(rng, 300, 6, 1, 49),
+      stattest::randomGame(rng, 300, 1, 0, 9),
+      stattest::makeGame({{1, 5, 1, 35}, {2, 3, 0, 9}, {3, 1, 0, 2}}, threeSets)};
+  for (size_t g = 0; g < games.size(); ++g) {
+    const GameView game(games[g].data());
+    for (const DrawRange range : {DrawRange{300, 300, 10}, DrawRange{300, 100, 10}, DrawRange{150, 150, 10},
+                                  DrawRange{200, 37, 10}, DrawRange{12, 1, 1}})
+      for (unsigned s = 0; s < game.setCount(); ++s) {
+        Ranked fast;
+        fast.cold.entries[99].maxGap = 7; // entries past the set's numbers stay as they were
+        Ranked slow = fast;
+        RankPositions positions, literalPositions;
+        ASSERT_TRUE(rankWithPositions(game, range, s, fast.hot, fast.cold, positions).ok());
+        slow.hot.mark();
+        slow.cold.mark();
+        stattest::literalRankHot(game, range.startDraw(), range.endDraw, slow.hot, s);
+        stattest::literalRankCold(game, range.startDraw(), range.endDraw, slow.cold, s);
+        ASSERT_TRUE(buildPositions(game, range, literalPositions).ok());
+        countRankHits(game, range, s, literalPositions, slow.hot, slow.cold);
+        const auto expected = stattest::literalPositions(game, range.startDraw());
+        const std::string where = "game " + std::to_string(g) + " set " + std::to_string(s) + " end " +
+                                  std::to_string(range.endDraw) + " draws " + std::to_string(range.drawsToUse);
+        EXPECT_EQ(fast.hot.entries, slow.hot.entries) << where;
+        EXPECT_EQ(fast.cold.entries, slow.cold.entries) << where;
+        EXPECT_EQ(fast.cold.counts, slow.cold.counts) << where;
+        EXPECT_EQ(std::vector<uint8_t>(positions.hotRecords(), positions.hotRecords() + expected.size()),
+                  expected)
+            << where;
+      }
+  }
+}
+
 TEST(RankHotCold, RankHitsSkipTheRangesFirstDraw) {
   // Over 1..4: before draw 2 the hottest number is 3 (rank 1), and 3 comes out in draw 3.
   const auto image = makeGame({{1, 1, 1, 9}}, {{3}, {5}, {3}, {7}, {3}});
