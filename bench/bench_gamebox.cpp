@@ -1,14 +1,24 @@
-// Opening the largest game a user could hold, a keno-style game of 65,535 draws (20 of 1 .. 80),
-// through the GameBox's Open command (file read, draw check, list rebuilt) and painting the
-// GameBox into an image, as the offscreen platform does it. The program runs with a profile of
-// its own in a temporary folder; a message box on the way fails the benchmark.
+// The windows on the largest game a user could hold, a keno-style game of 65,535 draws (20 of
+// 1 .. 80), as the offscreen platform runs them: opening it through the GameBox's Open command
+// (file read, draw check, list rebuilt) and painting the GameBox into an image; and a change of
+// the Range Selector's "Total Draws to Use" over the whole game with the Total/Odd/Even and
+// General Statistics dialogs and the number cycle window open, through their refresh code and
+// the paints it asks for. The program runs with a profile of its own in a temporary folder; a
+// message box on the way fails the benchmark.
 #include "bench/RatioReporter.h"
 #include "gamefile/core/GameImage.h"
 #include "platform/FileDialog.h"
 #include "platform/MessageBox.h"
 #include "shell/core/GameBoxCommands.h"
+#include "platform/SpinButton.h"
+#include "shell/ui/DialogHost.h"
 #include "shell/ui/GameBox.h"
 #include "shell/ui/Program.h"
+#include "statistics/ui/GeneralStatisticsDialog.h"
+#include "statistics/ui/NumberCycleWindow.h"
+#include "statistics/ui/RangeSelectorDialog.h"
+#include "statistics/ui/StatisticsCommands.h"
+#include "statistics/ui/TotalOddEvenDialog.h"
 
 #include <QApplication>
 #include <QFile>
@@ -50,6 +60,8 @@ QByteArray largestGame() {
 struct Started {
   QTemporaryDir folder;
   std::unique_ptr<ui::Program> program;
+  std::unique_ptr<ui::DialogHost> host;
+  std::unique_ptr<ui::StatisticsCommands> statistics;
   QString gamePath;
 
   Started() {
@@ -65,12 +77,23 @@ struct Started {
     options.helpLibraryPath = ZEBLO_BIN_DIR;
     options.screenSize = QSize(1024, 768);
     program = std::make_unique<ui::Program>(options);
+    host = std::make_unique<ui::DialogHost>(*program);
+    ui::installRangeSelector(*host);
+    statistics = std::make_unique<ui::StatisticsCommands>(*program, *host);
     if (program->start({ZEBLO_BIN_DIR "/pmzeblo"}))
       program.reset();
   }
   ~Started() {
-    if (program)
-      program->shutdown();
+    if (!program)
+      return;
+    statistics.reset();
+    program->shutdown();
+  }
+
+  bool open() {
+    platform::FileDialogScript files{gamePath};
+    program->gameBox()->onCommand(command::Open);
+    return program->game.drawCount() == kDraws;
   }
 };
 
@@ -95,8 +118,47 @@ void BM_OpenAndPaintLargestGame(benchmark::State &state) {
     state.SkipWithError("the game was not opened");
 }
 
+// Total Draws to Use set to the whole game and back by one draw, alternately, so that every
+// change is a real one; each change refreshes the three windows before it returns, and the
+// paints they ask for run right after it.
+void BM_RangeChangeThroughTheWindows(benchmark::State &state) {
+  Started started;
+  platform::MessageBoxScript messages;
+  if (!started.program || !started.open()) {
+    state.SkipWithError("the program did not start or the game was not opened");
+    return;
+  }
+  ui::GameBox &box = *started.program->gameBox();
+  box.onCommand(2600); // Total/Odd/Even
+  box.onCommand(3410); // General Statistics
+  ui::GeneralStatisticsDialog *general = started.statistics->generalStatistics();
+  box.onCommand(3136); // the Range Selector
+  ui::RangeSelectorDialog *selector = ui::rangeSelectorOf(*started.host);
+  if (!general || !started.statistics->totalOddEven() || !selector) {
+    state.SkipWithError("a statistics window did not open");
+    return;
+  }
+  general->onCommand(ui::general::CycleButton);
+  ui::NumberCycleWindow *cycle = started.statistics->cycleWindow();
+  if (!cycle) {
+    state.SkipWithError("the number cycle window did not open");
+    return;
+  }
+  QApplication::processEvents();
+  unsigned i = 0;
+  for (auto _ : state) {
+    selector->spin(311)->setValue(int(kDraws - (i++ % 2)));
+    QApplication::processEvents();
+  }
+  if (!messages.shown().isEmpty())
+    state.SkipWithError("a message box came up");
+  else if (started.host->range.drawsToUse + 1 < kDraws || started.host->range.endDraw != kDraws)
+    state.SkipWithError("the range did not follow the spin button");
+}
+
 } // namespace
 
+BENCHMARK(BM_RangeChangeThroughTheWindows)->Unit(benchmark::kMillisecond)->Repetitions(3)->ReportAggregatesOnly();
 BENCHMARK(BM_OpenAndPaintLargestGame)->Unit(benchmark::kMillisecond)->Repetitions(3)->ReportAggregatesOnly();
 
 int main(int argc, char **argv) {

@@ -15,17 +15,16 @@ unsigned countedPositions(const GameView &game) {
 DrawFigures drawFigures(const DrawRecord &draw, unsigned positions) {
   DrawFigures f;
   positions = std::min<unsigned>(positions, ZEBLO_MAX_PICKS);
+  // Without a branch on odd or even, which the draws would make unpredictable.
   for (unsigned p = 0; p < positions; ++p) {
     const unsigned n = draw.drawnNumbers[p];
+    const unsigned odd = n & 1u;
     f.total += n;
-    if (n & 1u) {
-      f.oddTotal += n;
-      ++f.oddCount;
-    } else {
-      f.evenTotal += n;
-      ++f.evenCount;
-    }
+    f.oddTotal += n & (0u - odd);
+    f.oddCount += odd;
   }
+  f.evenTotal = f.total - f.oddTotal;
+  f.evenCount = positions - f.oddCount;
   f.average = positions ? f.total / positions : 0;
   return f;
 }

@@ -69,13 +69,14 @@ bool GeneralStatisticsDialog::buildRankPositions() {
 }
 
 void GeneralStatisticsDialog::rankSetWithPositions() {
+  GeneralStatisticsState &state = statistics_.general;
   if (statistics_.range().empty()) {
     rankSet();
     buildRankPositions();
+    countRankHits(statistics_.game(), statistics_.range(), setIndex(), state.positions, state.hot, state.cold);
     return;
   }
   platform::WaitPointer wait;
-  GeneralStatisticsState &state = statistics_.general;
   const Outcome<Done> built = rankWithPositions(statistics_.game(), statistics_.range(), setIndex(), state.hot,
                                                 state.cold, state.positions);
   if (built.message)
@@ -106,11 +107,12 @@ void GeneralStatisticsDialog::onInit() {
   showNumberFigures(general::DrawBoxNumber);
 }
 
-void GeneralStatisticsDialog::showNumberFigures(int control) {
+void GeneralStatisticsDialog::showNumberFigures(int control, bool countHits) {
   GeneralStatisticsState &state = statistics_.general;
   const unsigned s = setIndex();
   const SetRule &set = statistics_.game().set(s + 1);
-  countRankHits(statistics_.game(), statistics_.range(), s, state.positions, state.hot, state.cold);
+  if (countHits)
+    countRankHits(statistics_.game(), statistics_.range(), s, state.positions, state.hot, state.cold);
   FigureControl changed = FigureControl::Other;
   if (control == general::DrawBoxNumber || control == general::HotRank || control == general::ColdRank)
     changed = FigureControl(control);
@@ -145,12 +147,14 @@ void GeneralStatisticsDialog::refresh(int control) {
   setSpin->setCurrentValue(std::clamp(setSpin->currentValue(), 1, int(sets)));
   if (control == general::Set)
     applySetLimits(setIndex());
-  // A change of the range's end or length ranks the set and rebuilds the positions in one pass.
-  if (control == 311 || control == 314)
+  // A change of the range's end or length ranks the set, rebuilds the positions and counts the
+  // rank hits in one pass.
+  const bool range = control == 311 || control == 314;
+  if (range)
     rankSetWithPositions();
   else if (control != general::DrawBoxNumber)
     rankSet();
-  showNumberFigures(control);
+  showNumberFigures(control, !range);
   if (control == 311 || control == 314)
     passToCycleWindow(general::Calc, platform::notify::Clicked);
   else

@@ -46,8 +46,8 @@ public:
   // Step 6 of the refresh sequence, after a change of control (311, 312, 314, 194 or 326).
   void refresh(int control);
   // ShowNumberFigures on the dialog: settles the number and both ranks from the control that
-  // changed and shows the figures.
-  void showNumberFigures(int control);
+  // changed and shows the figures; countHits false when the rank hits were just counted.
+  void showNumberFigures(int control, bool countHits = true);
   // The set shown (0-based).
   unsigned setIndex() const;
   // The hot/cold report through Save As; true when the file was written.
