@@ -57,3 +57,33 @@ TEST(StatDrawFigures, EmptyRangeOrNoPositionsDivideByNothing) {
   EXPECT_EQ(zeblo::rangeFigures(game, zeblo::DrawRange{0, 0, 0}), zeblo::DrawFigures{});
   EXPECT_EQ(zeblo::rangeFigures(game, zeblo::DrawRange{1, 1, 1}), zeblo::DrawFigures{});
 }
+
+TEST(StatDrawFigures, MatchTheLiteralStepsOnRandomDraws) {
+  std::mt19937 rng(5);
+  for (unsigned trial = 0; trial < 2000; ++trial) {
+    DrawRecord draw{};
+    for (auto &n : draw.drawnNumbers)
+      n = uint8_t(rng() % 256);
+    const unsigned positions = rng() % 22; // past the 20 numbers too
+    zeblo::DrawFigures literal;
+    for (unsigned p = 0; p < std::min(positions, 20u); ++p) {
+      const unsigned n = draw.drawnNumbers[p];
+      literal.total += n;
+      if (n % 2 == 1) {
+        literal.oddTotal += n;
+        ++literal.oddCount;
+      } else {
+        literal.evenTotal += n;
+        ++literal.evenCount;
+      }
+    }
+    literal.average = positions ? literal.total / std::min(positions, 20u) : 0;
+    const zeblo::DrawFigures f = zeblo::drawFigures(draw, positions);
+    EXPECT_EQ(f.total, literal.total);
+    EXPECT_EQ(f.average, literal.average);
+    EXPECT_EQ(f.oddTotal, literal.oddTotal);
+    EXPECT_EQ(f.evenTotal, literal.evenTotal);
+    EXPECT_EQ(f.oddCount, literal.oddCount);
+    EXPECT_EQ(f.evenCount, literal.evenCount);
+  }
+}
