@@ -13,20 +13,21 @@ constexpr unsigned kLanes = 4;       // words summed at once
 typedef uint64_t Words __attribute__((vector_size(kLanes * sizeof(uint64_t))));
 
 // The bit-sliced sum of the terms' words at word w (kLanes words): counter bit i of draw l in
-// sum[i], and which draws reach the minimum in reach. Built for AVX2 and for the baseline
-// processor; the loader picks the one the processor runs.
+// sum[i], and which draws reach the minimum in reach. The counters are `bits` wide, enough for
+// the sum of the weights. Built for AVX2 and for the baseline processor; the loader picks the
+// one the processor runs.
 __attribute__((target_clones("avx2", "default"))) void
 sumWords(const uint64_t *const *termBits, const uint8_t *weights, unsigned terms, unsigned w,
-         unsigned minimum, uint64_t sum[kCounterBits][kLanes], uint64_t reach[kLanes]) {
+         unsigned minimum, unsigned bits, uint64_t sum[kCounterBits][kLanes], uint64_t reach[kLanes]) {
   Words c[kCounterBits] = {};
   for (unsigned j = 0; j < terms; ++j) {
     Words b;
     std::memcpy(&b, termBits[j] + w, sizeof b);
-    for (unsigned level = 0; level < kCounterBits; ++level) {
+    for (unsigned level = 0; level < bits; ++level) {
       if (!((weights[j] >> level) & 1u))
         continue;
       Words carry = b;
-      for (unsigned i = level; i < kCounterBits; ++i) {
+      for (unsigned i = level; i < bits; ++i) {
         const Words t = c[i] & carry;
         c[i] ^= carry;
         carry = t;
@@ -35,7 +36,7 @@ sumWords(const uint64_t *const *termBits, const uint8_t *weights, unsigned terms
   }
   // counter >= minimum, from the highest bit down.
   Words greater = {}, equal = ~Words{};
-  for (unsigned i = kCounterBits; i-- > 0;) {
+  for (unsigned i = bits; i-- > 0;) {
     if ((minimum >> i) & 1u) {
       equal &= c[i];
     } else {
@@ -43,9 +44,9 @@ sumWords(const uint64_t *const *termBits, const uint8_t *weights, unsigned terms
       equal &= ~c[i];
     }
   }
-  const Words reached = minimum >> kCounterBits ? Words{} : (greater | equal);
+  const Words reached = minimum >> bits ? Words{} : (greater | equal);
   std::memcpy(reach, &reached, sizeof reached);
-  for (unsigned i = 0; i < kCounterBits; ++i)
+  for (unsigned i = 0; i < bits; ++i)
     std::memcpy(sum[i], &c[i], sizeof c[i]);
 }
 
@@ -129,11 +130,13 @@ uint32_t BitSlicedTicket::scan(const DrawBitmaps &bitmaps, const DrawRecord *chu
     termBits[j] = bitmaps.bits(term_[j].window, term_[j].number);
     weights[j] = term_[j].weight;
   }
-  const unsigned least = std::min<uint32_t>(minimum, 1u << kCounterBits);
+  // Counters just wide enough for the ticket's weights: fewer bits to add and to read out.
+  const unsigned bits = std::max(unsigned(std::bit_width(weights_)), 1u);
+  const unsigned least = std::min<uint32_t>(minimum, 1u << bits);
   uint32_t written = 0;
   for (unsigned w = from / 64 / kLanes * kLanes; w * 64 < to; w += kLanes) {
     uint64_t sum[kCounterBits][kLanes], reach[kLanes];
-    sumWords(termBits, weights, terms_, w, least, sum, reach);
+    sumWords(termBits, weights, terms_, w, least, bits, sum, reach);
     for (unsigned l = 0; l < kLanes; ++l) {
       const uint64_t odd = bitmaps.irregular()[w + l];
       uint64_t due = ((reach[l] & ~odd) | odd) & drawsOfWord(w + l, from, to);
@@ -147,7 +150,7 @@ uint32_t BitSlicedTicket::scan(const DrawBitmaps &bitmaps, const DrawRecord *chu
           if (hits < minimum)
             continue;
         } else {
-          for (unsigned i = 0; i < kCounterBits; ++i)
+          for (unsigned i = 0; i < bits; ++i)
             hits |= uint32_t((sum[i][l] >> b) & 1u) << i;
         }
         out[written++] = CompareResult{ticket, firstDraw + k, hits};

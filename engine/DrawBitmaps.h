@@ -47,7 +47,7 @@ class BitSlicedTicket {
 public:
   static constexpr unsigned kMaxTerms = ZEBLO_TICKET_PICKS;
 
-  void clear() { terms_ = 0; }
+  void clear() { terms_ = weights_ = 0; }
   // Adds the numbers of values[0..n), each weighted by how often it occurs there, for one
   // window. False when a value is 128 or more or the weights pass 17: the ticket must be
   // scored another way.
