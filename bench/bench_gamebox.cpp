@@ -9,8 +9,8 @@
 #include "gamefile/core/GameImage.h"
 #include "platform/FileDialog.h"
 #include "platform/MessageBox.h"
-#include "shell/core/GameBoxCommands.h"
 #include "platform/SpinButton.h"
+#include "shell/core/GameBoxCommands.h"
 #include "shell/ui/DialogHost.h"
 #include "shell/ui/GameBox.h"
 #include "shell/ui/Program.h"
@@ -158,7 +158,10 @@ void BM_RangeChangeThroughTheWindows(benchmark::State &state) {
 
 } // namespace
 
-BENCHMARK(BM_RangeChangeThroughTheWindows)->Unit(benchmark::kMillisecond)->Repetitions(3)->ReportAggregatesOnly();
+BENCHMARK(BM_RangeChangeThroughTheWindows)
+    ->Unit(benchmark::kMillisecond)
+    ->Repetitions(3)
+    ->ReportAggregatesOnly();
 BENCHMARK(BM_OpenAndPaintLargestGame)->Unit(benchmark::kMillisecond)->Repetitions(3)->ReportAggregatesOnly();
 
 int main(int argc, char **argv) {

@@ -73,12 +73,13 @@ void GeneralStatisticsDialog::rankSetWithPositions() {
   if (statistics_.range().empty()) {
     rankSet();
     buildRankPositions();
-    countRankHits(statistics_.game(), statistics_.range(), setIndex(), state.positions, state.hot, state.cold);
+    countRankHits(statistics_.game(), statistics_.range(), setIndex(), state.positions, state.hot,
+                  state.cold);
     return;
   }
   platform::WaitPointer wait;
-  const Outcome<Done> built = rankWithPositions(statistics_.game(), statistics_.range(), setIndex(), state.hot,
-                                                state.cold, state.positions);
+  const Outcome<Done> built = rankWithPositions(statistics_.game(), statistics_.range(), setIndex(),
+                                                state.hot, state.cold, state.positions);
   if (built.message)
     platform::showMessage(this, *built.message);
 }

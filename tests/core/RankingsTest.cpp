@@ -171,7 +171,8 @@ TEST(RankHotCold, OnePassRefreshMatchesTheLiteralSteps) {
         countRankHits(game, range, s, literalPositions, slow.hot, slow.cold);
         const auto expected = stattest::literalPositions(game, range.startDraw());
         const std::string where = "game " + std::to_string(g) + " set " + std::to_string(s) + " end " +
-                                  std::to_string(range.endDraw) + " draws " + std::to_string(range.drawsToUse);
+                                  std::to_string(range.endDraw) + " draws " +
+                                  std::to_string(range.drawsToUse);
         EXPECT_EQ(fast.hot.entries, slow.hot.entries) << where;
         EXPECT_EQ(fast.cold.entries, slow.cold.entries) << where;
         EXPECT_EQ(fast.cold.counts, slow.cold.counts) << where;
