@@ -50,7 +50,7 @@ inline __attribute__((always_inline)) void countNumber(GrowingRanks::State &s, u
 // Built for AVX2 and for the baseline processor; the loader picks the one the processor runs.
 __attribute__((target_clones("avx2", "default"))) void
 followDraws(GrowingRanks::State &s, const DrawRecord *draws, unsigned length, unsigned from, unsigned to,
-            SetPositions pos, uint8_t *hotRecords, uint8_t *coldRecords) {
+            SetPositions pos, uint8_t *hotRecords, uint8_t *coldRecords, bool countHits) {
   for (unsigned k = from; k < to; ++k) {
     for (unsigned p = pos.first; p < pos.first + pos.count; ++p)
       countNumber(s, draws[k].drawnNumbers[p], int32_t(k));
@@ -65,6 +65,11 @@ followDraws(GrowingRanks::State &s, const DrawRecord *draws, unsigned length, un
       hot[p] = inSet ? s.hotRank[slot] : 0;
       cold[p] = inSet ? s.coldRank[slot] : 0;
     }
+    if (countHits)
+      for (unsigned p = pos.first; p < pos.first + pos.count; ++p) {
+        ++s.hotHits[hot[p]];
+        ++s.coldHits[cold[p]];
+      }
   }
 }
 
@@ -82,10 +87,10 @@ GrowingRanks::GrowingRanks(const SetRule &set) {
 }
 
 void GrowingRanks::follow(const DrawRecord *draws, unsigned length, unsigned from, unsigned to,
-                          SetPositions pos, uint8_t *hotRecords, uint8_t *coldRecords) {
+                          SetPositions pos, uint8_t *hotRecords, uint8_t *coldRecords, bool countHits) {
   pos.first = std::min<unsigned>(pos.first, ZEBLO_MAX_PICKS);
   pos.count = std::min<unsigned>(pos.count, ZEBLO_MAX_PICKS - pos.first);
-  followDraws(state_, draws, length, from, std::min(to, length), pos, hotRecords, coldRecords);
+  followDraws(state_, draws, length, from, std::min(to, length), pos, hotRecords, coldRecords, countHits);
 }
 
 void GrowingRanks::storeTables(HotTable &hot, ColdTable &cold, unsigned span) const {
@@ -103,7 +108,10 @@ void GrowingRanks::storeTables(HotTable &hot, ColdTable &cold, unsigned span) co
     e.lastGap = span - uint32_t(s.lastSeen[slot] + 1);
     e.maxGap = std::max(uint32_t(s.longestGap[slot]), e.lastGap);
     e.averageGap = hits > 0 ? span / (hits + (e.lastGap > 0 ? 1 : 0)) : 0;
-    e.rankHits = 0;
+  }
+  for (unsigned r = 1; r <= kRankEntries; ++r) {
+    hot.entries[r - 1].rankHits = s.hotHits[r];
+    cold.entries[r - 1].rankHits = s.coldHits[r];
   }
 }
 

@@ -25,11 +25,13 @@ public:
   // when draw k + 1 is in the run, writes the hot and cold ranks (1 .. L, 0 for a number
   // outside the set) that the numbers at `pos` of draws[k + 1] have at that moment into the
   // numbers of the 24-byte records hotRecords[k] and coldRecords[k], at the same positions.
+  // With countHits, every rank written is counted as a rank hit.
   void follow(const DrawRecord *draws, unsigned length, unsigned from, unsigned to, SetPositions pos,
-              uint8_t *hotRecords, uint8_t *coldRecords);
+              uint8_t *hotRecords, uint8_t *coldRecords, bool countHits = false);
 
   // The rankings over the draws counted so far (the first `span` draws of the run), as rankHot
-  // and rankCold build them from marked tables; the cold entries past L are left alone.
+  // and rankCold build them from marked tables, with the rank hits counted by follow; the cold
+  // entries past L keep all but their rank hits.
   void storeTables(HotTable &hot, ColdTable &cold, unsigned span) const;
 
   static constexpr unsigned kLanes = 32;
@@ -43,6 +45,8 @@ public:
     // it that has ended.
     std::array<int32_t, kRankEntries> lastSeen{};
     std::array<int32_t, kRankEntries> longestGap{};
+    // How often each rank was written while hits were counted; rank 0 (nothing) included.
+    std::array<uint32_t, kRankEntries + 1> hotHits{}, coldHits{};
     std::vector<uint32_t> atLeast; // at [h]: how many numbers have h hits or more
     // Ranks from 1; 0 in the slots past the set's numbers, which so never move.
     alignas(kLanes) std::array<uint8_t, kSlots> hotRank{};

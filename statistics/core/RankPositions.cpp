@@ -55,7 +55,8 @@ Message allocationFailure() {
 bool spansDraws(const DrawRange &range) { return !range.empty() && range.drawsToUse <= range.endDraw; }
 
 // Follows the draws from the range's start to the end of the table for set `set`; for the set
-// `studied`, stops after the range's end draw to store its rankings.
+// `studied`, counts the rank hits on the way and stops after the range's end draw to store its
+// rankings.
 void followSet(const GameView &game, const DrawRange &range, unsigned set, RankPositions &positions,
                unsigned studied, HotTable *hot, ColdTable *cold) {
   const unsigned start = range.startDraw();
@@ -67,8 +68,10 @@ void followSet(const GameView &game, const DrawRange &range, unsigned set, RankP
   uint8_t *coldRecords = PositionsBuilder::record(positions, 1, start - 1);
   unsigned from = 0;
   if (set == studied && hot && cold) {
+    // The rank hits are the ranks of the draws startDraw + 1 .. endDraw.
     const unsigned span = std::min(range.endDraw, game.drawCount()) - start + 1;
-    ranks.follow(draws, length, 0, span, pos, hotRecords, coldRecords);
+    ranks.follow(draws, length, 0, span - 1, pos, hotRecords, coldRecords, true);
+    ranks.follow(draws, length, span - 1, span, pos, hotRecords, coldRecords);
     ranks.storeTables(*hot, *cold, span);
     from = span;
   }
@@ -104,7 +107,6 @@ Outcome<Done> rankWithPositions(const GameView &game, const DrawRange &range, un
   PositionsBuilder::clear(positions);
   for (unsigned set = 0; set < game.setCount(); ++set)
     followSet(game, range, set, positions, s, &hot, &cold);
-  countRankHits(game, range, s, positions, hot, cold);
   return Outcome<Done>::success({});
 }
 
