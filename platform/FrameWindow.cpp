@@ -1,5 +1,7 @@
 #include "platform/FrameWindow.h"
 
+#include "platform/Accessibility.h"
+
 #include <QCloseEvent>
 #include <QMenuBar>
 #include <QPainter>
@@ -45,6 +47,11 @@ bool FrameWindow::enableMenuItem(int id, bool enabled) {
 }
 
 bool FrameWindow::isMenuItemEnabled(int id) const { return platform::isMenuItemEnabled(menuBar(), id); }
+
+void FrameWindow::describeButton(QWidget *button, int command, const QString &description,
+                                 const QString &fallbackName) const {
+  platform::describeButton(button, menuBar(), command, description, fallbackName);
+}
 
 void FrameWindow::closeEvent(QCloseEvent *event) {
   if (acceptCloseEvent())

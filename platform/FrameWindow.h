@@ -25,6 +25,10 @@ public:
   // Menu items by id, in submenus too.
   bool enableMenuItem(int id, bool enabled);
   bool isMenuItemEnabled(int id) const;
+  // Names an image button after its command's item in the menu bar and describes it with its
+  // status-field or flyover text, for assistive technology (platform/Accessibility.h).
+  void describeButton(QWidget *button, int command, const QString &description,
+                      const QString &fallbackName = QString()) const;
 
 protected:
   void closeEvent(QCloseEvent *event) override;

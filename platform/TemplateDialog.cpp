@@ -1,5 +1,6 @@
 #include "platform/TemplateDialog.h"
 
+#include "platform/Accessibility.h"
 #include "platform/Control.h"
 #include "platform/EntryField.h"
 #include "platform/FontDescription.h"
@@ -44,8 +45,10 @@ TemplateDialog::TemplateDialog(const DialogTemplate &dialogTemplate, QWidget *ow
   setWindowTitle(dialogTemplate.title);
   setFixedSize(units_.toPixelsX(dialogTemplate.cx), units_.toPixelsY(dialogTemplate.cy));
   QButtonGroup *radioGroup = nullptr;
+  std::vector<QWidget *> widgets;
   for (const ControlTemplate &control : dialogTemplate.controls) {
     QWidget *widget = createControl(control, resources);
+    widgets.push_back(widget);
     setControlId(widget, control.id);
     watchPointer(widget);
     widget->setVisible(!(control.style & style::Invisible));
@@ -59,6 +62,20 @@ TemplateDialog::TemplateDialog(const DialogTemplate &dialogTemplate, QWidget *ow
     } else {
       radioGroup = nullptr;
     }
+  }
+  labelControls(dialogTemplate, widgets);
+}
+
+// Each control that shows a value is read with the static text before it (or its group box's
+// title) as its name, so "Total Draws to Use: 100" rather than a bare number.
+void TemplateDialog::labelControls(const DialogTemplate &dialogTemplate, const std::vector<QWidget *> &widgets) {
+  for (size_t i = 0; i < widgets.size(); ++i) {
+    const TemplateLabel label = templateLabel(dialogTemplate, i);
+    if (label.labelIndex >= 0)
+      if (auto *text = qobject_cast<QLabel *>(widgets[size_t(label.labelIndex)]))
+        text->setBuddy(widgets[i]);
+    if (!label.name.isEmpty())
+      widgets[i]->setAccessibleName(label.name);
   }
 }
 
@@ -205,6 +222,13 @@ QString TemplateDialog::controlText(int id) const {
   if (auto *group = qobject_cast<QGroupBox *>(widget))
     return group->title();
   return QString();
+}
+
+bool TemplateDialog::nameControl(int id, const QString &name) {
+  QWidget *widget = control(id);
+  if (widget)
+    widget->setAccessibleName(name);
+  return widget != nullptr;
 }
 
 int TemplateDialog::runModal() {

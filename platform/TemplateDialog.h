@@ -37,6 +37,9 @@ public:
   // The text of a control (static, button, entry field, multi-line edit, group box).
   bool setControlText(int id, const QString &text);
   QString controlText(int id) const;
+  // The name assistive technology reads for a control whose template text before it does not
+  // say what it is (the template's own labels are taken at creation).
+  bool nameControl(int id, const QString &name);
 
   const DialogUnits &units() const { return units_; }
 
@@ -60,6 +63,7 @@ protected:
 
 private:
   QWidget *createControl(const ControlTemplate &control, const ResourceModule *resources);
+  void labelControls(const DialogTemplate &dialogTemplate, const std::vector<QWidget *> &widgets);
 
   DialogUnits units_;
   int heightUnits_;

@@ -14,6 +14,7 @@
 #include "shell/ui/ProgramResources.h"
 
 #include <QCheckBox>
+#include <QLabel>
 
 namespace zeblo::ui {
 
@@ -31,24 +32,28 @@ const Message kFull{"The bucket for the selected cage is full.", "Full Bucket", 
 BucketWindow::BucketWindow(PlayBox &playBox) : ToolWindow(playBox, 4, programString(70), "BUCKETSWP") {
   const int h = spinHeight();
   const int clientHeight = menuHeight() + 3 * h + 99;
-  addImageButton(363, 4, 2, false);
-  addImageButton(364, 46, 2, false);
-  addImageButton(376, 88, 2, false);
-  addImageButton(367, 130, 2, false);
-  addImageButton(368, 172, 2, true);
-  addImageButton(365, 4, 48, false);
-  addImageButton(366, 69, 48, false);
+  addImageButton(363, 5050, 4, 2, false);
+  addImageButton(364, 5040, 46, 2, false);
+  addImageButton(376, 5046, 88, 2, false);
+  addImageButton(367, 5052, 130, 2, false);
+  addImageButton(368, 368, 172, 2, true);
+  addImageButton(365, 5054, 4, 48, false);
+  addImageButton(366, 5056, 69, 48, false);
   singleSpin_ = addSpin(kSingleSpin, 4, 91, 63);
   randomSpin_ = addSpin(kRandomSpin, 69, 91, 63);
+  // The numbers that Single Add and Random Add take; the buttons above them say so.
+  singleSpin_->setAccessibleName(QStringLiteral("Single Add"));
+  randomSpin_->setAccessibleName(QStringLiteral("Random Add"));
   inclusive_ = addControl(new QCheckBox(QStringLiteral("Inclusive"), client()), kInclusive, 134, 91, 103, h);
   inclusive_->setStyleSheet(QStringLiteral("color: white;"));
   connect(inclusive_, &QCheckBox::clicked, this,
           [this] { onControl(kInclusive, platform::notify::Clicked); });
   cageSpin_ = addSpin(kCageSpin, 4, 95 + h, 63);
-  addLabel(369, QStringLiteral("Cage"), 4, 97 + 2 * h, 63, 17);
+  addLabel(369, QStringLiteral("Cage"), 4, 97 + 2 * h, 63, 17)->setBuddy(cageSpin_);
   numbers_ = addControl(new platform::MultiLineEdit(client()), kNumbers, 70, 93 + h, 168,
                         clientHeight - 4 - h - (93 + h));
   numbers_->setReadOnly(true);
+  numbers_->setAccessibleName(QStringLiteral("Contents of The Bucket"));
   numbers_->setLineWrapMode(QPlainTextEdit::WidgetWidth);
   numbers_->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
   total_ = addControl(new platform::EntryField(client()), kTotal, 70, clientHeight - h - 2, 84, h);

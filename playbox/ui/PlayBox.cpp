@@ -124,10 +124,11 @@ void PlayBox::buildButtons() {
     button->setIcon(resources.icon(b.id));
     button->setIconSize(QSize(kButtonSize - 4, kButtonSize - 4));
     button->setAutoRaise(true);
-    button->setFocusPolicy(Qt::NoFocus);
+    button->setFocusPolicy(Qt::TabFocus);
     button->setGeometry(x, 0, kButtonSize, kButtonSize);
     int id = b.id;
     bool help = b.command == 0;
+    describeButton(button, b.command, platform::fromLatin1(flyoverText(id, flyoverContext())), tr("Help"));
     connect(button, &QToolButton::clicked, this, [this, id, help] {
       if (help)
         onHelp(id);
@@ -259,6 +260,9 @@ void PlayBox::rebuildTicketPanes(int command) {
   platform::setControlId(comment_, playbox::CommentField);
   comment_->setLineWrapMode(QPlainTextEdit::WidgetWidth);
   comment_->setTextLimit(kCommentLimit);
+  // Tab leaves the comment, so that the keyboard reaches the ticket list and the buttons.
+  comment_->setTabChangesFocus(true);
+  comment_->setAccessibleName(tr("Comment"));
   std::string comment = ticketComment(ticketImage_);
   comment_->importText(comment.data(), std::min<size_t>(comment.size(), kCommentLimit));
   comment_->resetChanged();
@@ -266,6 +270,7 @@ void PlayBox::rebuildTicketPanes(int command) {
   list_ = new platform::MultiLineEdit(client());
   platform::setControlId(list_, playbox::TicketList);
   list_->setReadOnly(true);
+  list_->setAccessibleName(tr("Tickets"));
   list_->setLineWrapMode(QPlainTextEdit::WidgetWidth);
   QFont fixed(QStringLiteral("Monospace"));
   fixed.setStyleHint(QFont::TypeWriter);

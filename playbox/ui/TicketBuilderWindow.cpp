@@ -9,6 +9,7 @@
 #include "shell/ui/Program.h"
 #include "shell/ui/ProgramResources.h"
 
+#include <QLabel>
 #include <QRadioButton>
 #include <QToolButton>
 
@@ -22,9 +23,9 @@ constexpr int kTotal = 233, kEach = 234, kRandom = 334, kManual = 333, kExecute 
 TicketBuilderWindow::TicketBuilderWindow(PlayBox &playBox)
     : ToolWindow(playBox, 5, programString(69), "TICKETSWP") {
   const int h = spinHeight();
-  addImageButton(kExecute, 6, 2, false);
-  addImageButton(249, 48, 2, false);
-  addImageButton(250, 90, 2, true);
+  addImageButton(kExecute, 3356, 6, 2, false);
+  addImageButton(249, 3362, 48, 2, false);
+  addImageButton(250, 3372, 90, 2, true);
   random_ = addControl(new QRadioButton(QStringLiteral("Random"), client()), kRandom, 6, h + 49, 105, h);
   manual_ = addControl(new QRadioButton(QStringLiteral("Manual"), client()), kManual, 6, 48, 105, h);
   for (QRadioButton *radio : {random_, manual_}) {
@@ -34,8 +35,8 @@ TicketBuilderWindow::TicketBuilderWindow(PlayBox &playBox)
   }
   total_ = addSpin(kTotal, 6, 4 * h + 56, 63);
   each_ = addSpin(kEach, 6, 2 * h + 53, 63);
-  addLabel(253, QStringLiteral("Total Tickets"), 6, 5 * h + 56, 126, h);
-  addLabel(254, QStringLiteral("Each Ticket"), 6, 3 * h + 53, 126, h);
+  addLabel(253, QStringLiteral("Total Tickets"), 6, 5 * h + 56, 126, h)->setBuddy(total_);
+  addLabel(254, QStringLiteral("Each Ticket"), 6, 3 * h + 53, 126, h)->setBuddy(each_);
   total_->setLimits(1, 1500);
   total_->setCurrentValue(20);
   place(412, 1, 139, 2 * menuHeight() + 6 * h + 59, false);
@@ -66,8 +67,12 @@ void TicketBuilderWindow::showBuilder() {
 }
 
 void TicketBuilderWindow::onControl(int id, int code) {
-  // The Execute button's flyover text follows the method; it is looked up as the pointer moves.
+  // The Execute button's flyover text follows the method; it is looked up as the pointer moves,
+  // and its description follows too.
   (void)id, (void)code;
+  FlyoverContext context = playBox().flyoverContext();
+  context.builderRandom = randomSelected();
+  describeImageButtons(context);
 }
 
 void TicketBuilderWindow::onCommand(int id) {

@@ -55,20 +55,24 @@ TicketSelectorWindow::TicketSelectorWindow(PlayBox &playBox, unsigned mode)
   }
   const int width = std::max(size.width, right);
   const int clientHeight = bottom; // the frame keeps its listed height; the controls fit in it
-  addImageButton(800, 1, clientHeight - 42, false);
-  addImageButton(801, 43, clientHeight - 42, false);
-  addImageButton(802, 85, clientHeight - 42, true);
+  addImageButton(800, 800, 1, clientHeight - 42, false);
+  addImageButton(801, 801, 43, clientHeight - 42, false);
+  addImageButton(802, 802, 85, clientHeight - 42, true);
   for (unsigned i = 0; i < fields; ++i) {
     QPoint corner = fieldCorner(i);
-    addLabel(0, caption(i), corner.x(), clientHeight - corner.y() - kCaptionHeight, kSpinWidth,
-             kCaptionHeight)
-        ->setObjectName(QStringLiteral("caption%1").arg(captionId(i)));
+    QLabel *label = addLabel(0, caption(i), corner.x(), clientHeight - corner.y() - kCaptionHeight,
+                             kSpinWidth, kCaptionHeight);
+    label->setObjectName(QStringLiteral("caption%1").arg(captionId(i)));
     platform::SpinButton *spin =
         addSpin(spinId(i), corner.x(), clientHeight - corner.y() - kCaptionHeight - kSpinHeight, kSpinWidth);
+    label->setBuddy(spin);
     spin->installEventFilter(this);
     spins_.push_back(spin);
   }
   place(4, 4, width, std::max(size.height, clientHeight + menuHeight()), true);
+  FlyoverContext context = playBox.flyoverContext();
+  context.selectorMode = mode_;
+  describeImageButtons(context);
   if (mode_ != selector::ManualEntry) {
     // Alter and Remove start on the last ticket.
     settingUp_ = true;

@@ -2,6 +2,7 @@
 
 #include "platform/Control.h"
 #include "platform/SpinButton.h"
+#include "platform/Text.h"
 #include "platform/WindowPosition.h"
 #include "playbox/ui/PlayBox.h"
 #include "shell/ui/Program.h"
@@ -83,7 +84,7 @@ void ToolWindow::addPlaced(QWidget *control, int id, int x, int y, int width, in
   control->show();
 }
 
-QToolButton *ToolWindow::addImageButton(int id, int x, int y, bool helpButton) {
+QToolButton *ToolWindow::addImageButton(int id, int command, int x, int y, bool helpButton) {
   auto *button = new QToolButton(client());
   button->setIcon(playBox_.program().resourceModule().icon(id));
   button->setIconSize(QSize(kButtonSize - 4, kButtonSize - 4));
@@ -95,7 +96,14 @@ QToolButton *ToolWindow::addImageButton(int id, int x, int y, bool helpButton) {
     else
       onCommand(id);
   });
+  imageButtons_.emplace_back(button, command);
+  describeButton(button, command, platform::fromLatin1(flyoverText(id, FlyoverContext{})));
   return addControl(button, id, x, y, kButtonSize, kButtonSize);
+}
+
+void ToolWindow::describeImageButtons(const FlyoverContext &context) {
+  for (const auto &[button, command] : imageButtons_)
+    describeButton(button, command, platform::fromLatin1(flyoverText(platform::controlId(button), context)));
 }
 
 QLabel *ToolWindow::addLabel(int flyoverId, const QString &text, int x, int y, int width, int height) {

@@ -4,6 +4,7 @@
 #pragma once
 
 #include "platform/FrameWindow.h"
+#include "playbox/core/Flyover.h"
 #include "shell/ui/HelpSupport.h"
 
 #include <QPoint>
@@ -52,7 +53,10 @@ protected:
     addPlaced(control, id, x, y, width, height);
     return control;
   }
-  QToolButton *addImageButton(int id, int x, int y, bool helpButton);
+  // An image button named after the menu item command and described by its flyover text.
+  QToolButton *addImageButton(int id, int command, int x, int y, bool helpButton);
+  // Describes the image buttons again with their flyover texts in this context.
+  void describeImageButtons(const FlyoverContext &context);
   QLabel *addLabel(int flyoverId, const QString &text, int x, int y, int width, int height);
   platform::SpinButton *addSpin(int id, int x, int y, int width);
   void layoutControls();
@@ -69,6 +73,7 @@ private:
   const char *profileKey_;
   bool placing_ = true;
   std::vector<Placed> placed_;
+  std::vector<std::pair<QToolButton *, int>> imageButtons_; // with their commands
 };
 
 } // namespace zeblo::ui

@@ -16,6 +16,7 @@
 #include "textio/core/WinnersReport.h"
 
 #include <QCheckBox>
+#include <QLabel>
 #include <QRadioButton>
 #include <QToolButton>
 #include <cstring>
@@ -43,17 +44,17 @@ WinnersCircleWindow::WinnersCircleWindow(PlayBox &playBox)
     state.minHits = 4;
   state.hits = hitsRange(game);
 
-  addImageButton(281, 4, 2, false);
-  addImageButton(282, 46, 2, false);
-  addImageButton(283, 88, 2, false);
-  addImageButton(284, 130, 2, true);
+  addImageButton(281, 5032, 4, 2, false);
+  addImageButton(282, 402, 46, 2, false);
+  addImageButton(283, 404, 88, 2, false);
+  addImageButton(284, 416, 130, 2, true);
   auto rowY = [&](int row) { return clientHeight - (row + 1) * (h + 2); };
   minHits_ = addSpin(kMinHits, 4, rowY(0), 84);
   start_ = addSpin(kStart, 4, rowY(1), 84);
   end_ = addSpin(kEnd, 4, rowY(2), 84);
-  addLabel(381, QStringLiteral("Minimum Hits"), 90, rowY(0), 126, h);
-  addLabel(383, QStringLiteral("Start Draw"), 90, rowY(1), 126, h);
-  addLabel(382, QStringLiteral("End Draw"), 90, rowY(2), 126, h);
+  addLabel(381, QStringLiteral("Minimum Hits"), 90, rowY(0), 126, h)->setBuddy(minHits_);
+  addLabel(383, QStringLiteral("Start Draw"), 90, rowY(1), 126, h)->setBuddy(start_);
+  addLabel(382, QStringLiteral("End Draw"), 90, rowY(2), 126, h)->setBuddy(end_);
   if (kind_ == WinnersGameKind::Alternates) {
     auto *box =
         addControl(new QCheckBox(QStringLiteral("Alternate"), client()), Alternate, 21, rowY(3), 126, h);

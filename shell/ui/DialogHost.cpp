@@ -1,5 +1,6 @@
 #include "shell/ui/DialogHost.h"
 
+#include "platform/Accessibility.h"
 #include "platform/Beep.h"
 #include "platform/Control.h"
 #include "platform/TemplateDialog.h"
@@ -150,6 +151,12 @@ void DialogHost::addRangeButton(platform::TemplateDialog *dialog) {
   if (QWidget *placeholder = dialog->control(kRangeButtonPlaceholderId))
     place.moveBottomLeft(placeholder->geometry().bottomLeft());
   button->setGeometry(place);
+  // Read as the GameBox's menu item of the same command; reached by Tab where the template
+  // keeps its place.
+  if (GameBox *box = program_.gameBox())
+    box->describeButton(button, command::RangeSelector, QString());
+  if (QWidget *placeholder = dialog->control(kRangeButtonPlaceholderId))
+    QWidget::setTabOrder(placeholder, button);
   button->show();
   QObject::connect(button, &QPushButton::clicked, button, [this] { showRangeSelector(); });
 }

@@ -1,10 +1,12 @@
 #include "shell/ui/DrawListView.h"
 
 #include "gamefile/core/DrawList.h"
+#include "shell/ui/DrawListAccessible.h"
 
 #include <QFontMetrics>
 #include <QPainter>
 #include <algorithm>
+#include <cstring>
 
 namespace zeblo::ui {
 
@@ -18,7 +20,30 @@ DrawListView::DrawListView(const std::vector<char> &lines, QWidget *parent) : QW
   setAttribute(Qt::WA_TransparentForMouseEvents);
   setFocusPolicy(Qt::NoFocus);
   setAutoFillBackground(false);
+  setAccessibleName(tr("Draws"));
+  installDrawListAccessibility();
 }
+
+int DrawListView::shownLineCount() const {
+  if (!showsLines())
+    return 0;
+  const int available = std::min<int>(scroll_.lineCount, int(lines_.size() / drawLineSize));
+  return std::clamp(available - scroll_.topLine + 1, 0, std::max(0, visibleLines()));
+}
+
+QString DrawListView::lineText(int line) const {
+  if (line < 1 || size_t(line) > lines_.size() / drawLineSize)
+    return QString();
+  const char *text = lines_.data() + size_t(line - 1) * drawLineSize;
+  return QString::fromLatin1(text, qsizetype(strnlen(text, drawLineSize))).simplified();
+}
+
+QRect DrawListView::lineRect(int line) const {
+  const int row = line - scroll_.topLine;
+  return QRect(0, row * lineHeight_, width(), lineHeight_);
+}
+
+void DrawListView::announceTopLine() { announceDrawLine(this, firstShownLine()); }
 
 void DrawListView::setListFont(const QFont &font) {
   font_ = font;

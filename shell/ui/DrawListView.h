@@ -34,6 +34,16 @@ public:
   // Whether the lines are painted: a game is shown, there is room, and no background.
   bool showsLines() const { return scroll_.topLine > 0 && !rect().isEmpty() && !backgroundMode_; }
 
+  // The lines on screen (for assistive technology): the first (1-based), how many, the text of
+  // line n read aloud (its fields separated by single blanks) and where it is drawn.
+  int firstShownLine() const { return showsLines() ? scroll_.topLine : 0; }
+  int shownLineCount() const;
+  QString lineText(int line) const;
+  QRect lineRect(int line) const;
+  // Tells assistive technology that the line at the top is the current one (the client beneath
+  // has the focus and the list scrolled, or the focus arrived).
+  void announceTopLine();
+
   // Called (after the paint) when a paint pulled the top line back to a full last page.
   std::function<void()> topLineCorrected;
 

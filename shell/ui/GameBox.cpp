@@ -68,6 +68,20 @@ ScrollStep scrollStepOf(platform::ScrollCode code) {
   }
 }
 
+bool isScrollKey(int key) {
+  switch (key) {
+  case Qt::Key_PageUp:
+  case Qt::Key_PageDown:
+  case Qt::Key_Up:
+  case Qt::Key_Down:
+  case Qt::Key_Left:
+  case Qt::Key_Right:
+    return true;
+  default:
+    return false;
+  }
+}
+
 FrameRect toFrameRect(const platform::WindowPositionRecord &r) { return FrameRect{r.x, r.y, r.cx, r.cy}; }
 
 } // namespace
@@ -109,9 +123,11 @@ void GameBox::build() {
     button->setIcon(resources.icon(quick.id));
     button->setIconSize(QSize(kButtonSize, kButtonSize));
     button->setAutoRaise(true);
-    button->setFocusPolicy(Qt::NoFocus);
+    button->setFocusPolicy(Qt::TabFocus);
     button->setGeometry(x, 0, kButtonSize, kButtonSize);
-    button->setToolTip(QString::fromLatin1(quick.statusText.data(), qsizetype(quick.statusText.size())));
+    const QString text = QString::fromLatin1(quick.statusText.data(), qsizetype(quick.statusText.size()));
+    button->setToolTip(text);
+    describeButton(button, quick.command, text, tr("Help"));
     button->setCursor(resources.pointer(status_.buttonPointerId()));
     int id = quick.id;
     connect(button, &QToolButton::clicked, this, [this, id] { onCommand(id); });
@@ -436,8 +452,11 @@ void GameBox::scrollAxis(ScrollAxis axis, platform::ScrollCode code, int positio
     vertical_->setPosition(scroll_.topLine);
   if (!lines && horizontal_)
     horizontal_->setPosition(scroll_.firstColumn - 1);
-  if (moved)
+  if (moved) {
     client()->update();
+    if (lines)
+      list_->announceTopLine();
+  }
 }
 
 // --- sizing and moving --------------------------------------------------------------------
@@ -543,9 +562,14 @@ bool GameBox::eventFilter(QObject *watched, QEvent *event) {
     case QEvent::MouseMove:
       clientMouseMoved();
       break;
+    case QEvent::FocusIn:
+      list_->announceTopLine();
+      break;
     case QEvent::KeyPress: {
+      // The scroll keys are the list's; Tab and the rest move the focus or reach the frame.
       auto *key = static_cast<QKeyEvent *>(event);
-      if (key->modifiers() == Qt::NoModifier || key->modifiers() == Qt::KeypadModifier) {
+      if ((key->modifiers() == Qt::NoModifier || key->modifiers() == Qt::KeypadModifier) &&
+          isScrollKey(key->key())) {
         keyPressed(key->key());
         return true;
       }

@@ -1,11 +1,13 @@
 #include "statistics/ui/NumberCycleWindow.h"
 
 #include "base/FileNames.h"
+#include "platform/Accessibility.h"
 #include "platform/EntryField.h"
 #include "platform/FileDialog.h"
 #include "platform/Notifications.h"
 #include "platform/Pointers.h"
 #include "platform/SpinButton.h"
+#include "platform/Text.h"
 #include "platform/WindowPosition.h"
 #include "playbox/core/Bucket.h"
 #include "resources/engine/ZebloResources.h"
@@ -13,6 +15,7 @@
 #include "shell/ui/GameFileCommands.h"
 #include "shell/ui/Program.h"
 #include "shell/ui/ProgramResources.h"
+#include "statistics/core/CycleDescription.h"
 #include "statistics/ui/GeneralStatisticsDialog.h"
 #include "statistics/ui/RangeSelectorDialog.h"
 #include "statistics/ui/StatisticsCommands.h"
@@ -77,6 +80,16 @@ const ButtonInfo *buttonInfo(int id) {
 
 unsigned typeIndex(CycleType type) {
   return type == CycleType::HotRank ? 1 : type == CycleType::ColdRank ? 2 : 0;
+}
+
+// The status-line text of a button for a graph type.
+const char *statusTextOf(const ButtonInfo &info, CycleType type) {
+  const unsigned t = typeIndex(type);
+  return info.text[t] ? info.text[t] : info.text[0];
+}
+
+const char *valueKindOf(CycleType type) {
+  return type == CycleType::HotRank ? "hot rank" : type == CycleType::ColdRank ? "cold rank" : "number";
 }
 
 struct CycleLook {
@@ -179,6 +192,7 @@ void NumberCycleWindow::createButtons() {
       button->setIconSize(QSize(kButtonSize - 4, kButtonSize - 4));
     }
     const int command = info.command;
+    describeButton(button, command, QString::fromLatin1(statusTextOf(info, cycleType_)));
     connect(button, &QPushButton::clicked, this, [this, command] { onCommand(command); });
     watchPointer(button);
     button->show();
@@ -215,6 +229,9 @@ void NumberCycleWindow::prepareGraph() {
   const unsigned coldRank = unsigned(partner_->spin(general::ColdRank)->currentValue());
 
   const CycleLook look = lookOf(cycleType_);
+  for (const ButtonInfo &info : kButtons)
+    if (QPushButton *b = button(info.id))
+      b->setAccessibleDescription(QString::fromLatin1(statusTextOf(info, cycleType_)));
   for (int id : {cycle::DrawButton, cycle::HotButton, cycle::ColdButton})
     if (QPushButton *b = button(id))
       b->setEnabled(id != look.disabledButton);
@@ -247,9 +264,14 @@ void NumberCycleWindow::prepareGraph() {
   }
   if (QPushButton *number = button(cycle::NumberButton))
     number->setText(QString::asprintf("%2hi", short(value)));
-  if (!records || range.empty())
-    return;
-  graph_.cycles = computeCycleLengths(records, range.startDraw(), last, rankedPositions(game, s), value);
+  const bool drawn = records && !range.empty();
+  if (drawn)
+    graph_.cycles = computeCycleLengths(records, range.startDraw(), last, rankedPositions(game, s), value);
+  // What the graph shows, for screen readers.
+  const std::string title = platform::toLatin1(programString(look.titleString));
+  client()->setAccessibleName(QString::fromLatin1(title));
+  client()->setAccessibleDescription(QString::fromLatin1(describeCycles(
+      title, valueKindOf(cycleType_), value, drawn ? range.startDraw() : 1, drawn ? last : 0, graph_.cycles)));
 }
 
 void NumberCycleWindow::redraw() {
@@ -449,8 +471,7 @@ void NumberCycleWindow::onPointer(int id) {
       status_->clear();
     return;
   }
-  const unsigned t = typeIndex(cycleType_);
-  const char *text = info->text[t] ? info->text[t] : info->text[0];
+  const char *text = statusTextOf(*info, cycleType_);
   if (status_->text() != QString::fromLatin1(text)) {
     status_->setText(QString::fromLatin1(text));
     ++flyoverCounter_;

@@ -15,6 +15,13 @@ RangeSelectorDialog::RangeSelectorDialog(const platform::DialogTemplate &dialogT
   for (int id : {rangesel::DrawsToUse, rangesel::Tracking, rangesel::EndDraw})
     if (SpinButton *s = spin(id))
       s->setKeyboardTracking(false);
+  // The dates read as what they are; the template's "on" and "," between them say nothing alone.
+  nameControl(rangesel::StartMonth, QStringLiteral("Start month"));
+  nameControl(rangesel::StartDay, QStringLiteral("Start day"));
+  nameControl(rangesel::StartYear, QStringLiteral("Start year"));
+  nameControl(rangesel::EndMonth, QStringLiteral("End month"));
+  nameControl(rangesel::EndDay, QStringLiteral("End day"));
+  nameControl(rangesel::EndYear, QStringLiteral("End year"));
 }
 
 unsigned RangeSelectorDialog::drawCount() const { return host_.program().game.drawCount(); }

@@ -33,6 +33,11 @@ TotalOddEvenDialog::TotalOddEvenDialog(const platform::DialogTemplate &dialogTem
                                           DrawServices{});
   if (platform::SpinButton *draw = spin(drawdlg::DrawNumber))
     draw->setKeyboardTracking(false);
+  // The date of the draw, beside "Draw#" without labels of its own in the template.
+  nameControl(drawdlg::Weekday, QStringLiteral("Weekday"));
+  nameControl(drawdlg::Month, QStringLiteral("Month"));
+  nameControl(drawdlg::Day, QStringLiteral("Day"));
+  nameControl(drawdlg::Year, QStringLiteral("Year"));
 }
 
 void TotalOddEvenDialog::onInit() {

@@ -1,0 +1,28 @@
+#include "statistics/core/CycleDescription.h"
+
+#include "base/FormattedText.h"
+
+namespace zeblo {
+
+std::string describeCycles(std::string_view title, std::string_view valueKind, unsigned value,
+                           unsigned firstDraw, unsigned lastDraw, const CycleLengths &cycles) {
+  std::string text = formatText("%.*s of %.*s %u", int(title.size()), title.data(), int(valueKind.size()),
+                                valueKind.data(), value);
+  const unsigned bars = cycles.barCount();
+  if (firstDraw == 0 || firstDraw > lastDraw || (bars == 1 && cycles.length[0] == 0)) {
+    text += ": no draws to show";
+    return text;
+  }
+  appendFormatted(text, ", draws %u to %u: %u %s of ", firstDraw, lastDraw, bars, bars == 1 ? "cycle" : "cycles");
+  for (unsigned i = 0; i < bars; ++i) {
+    if (i > 0)
+      text += i + 1 == bars ? " and " : ", ";
+    appendFormatted(text, "%u", unsigned(cycles.length[i]));
+  }
+  text += bars == 1 && cycles.length[0] == 1 ? " draw" : " draws";
+  if (cycles.startsWithAppearance)
+    text += "; it came out in the first draw";
+  return text;
+}
+
+} // namespace zeblo
