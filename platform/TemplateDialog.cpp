@@ -25,6 +25,11 @@ namespace zeblo::platform {
 namespace {
 
 constexpr int kImageButtonSize = 42;
+constexpr char kTemplateIndexProperty[] = "zebloTemplateIndex";
+
+// Where a control stands in the template (a control put at a placeholder stands where the
+// placeholder does); -1 for others.
+int templateIndexOf(const QWidget *control) { return control->property(kTemplateIndexProperty).toInt(); }
 
 Qt::Alignment alignment(uint32_t controlStyle) {
   if (controlStyle & style::Center)
@@ -48,6 +53,7 @@ TemplateDialog::TemplateDialog(const DialogTemplate &dialogTemplate, QWidget *ow
   std::vector<QWidget *> widgets;
   for (const ControlTemplate &control : dialogTemplate.controls) {
     QWidget *widget = createControl(control, resources);
+    widget->setProperty(kTemplateIndexProperty, int(widgets.size()));
     widgets.push_back(widget);
     setControlId(widget, control.id);
     watchPointer(widget);
@@ -68,7 +74,8 @@ TemplateDialog::TemplateDialog(const DialogTemplate &dialogTemplate, QWidget *ow
 
 // Each control that shows a value is read with the static text before it (or its group box's
 // title) as its name, so "Total Draws to Use: 100" rather than a bare number.
-void TemplateDialog::labelControls(const DialogTemplate &dialogTemplate, const std::vector<QWidget *> &widgets) {
+void TemplateDialog::labelControls(const DialogTemplate &dialogTemplate,
+                                   const std::vector<QWidget *> &widgets) {
   for (size_t i = 0; i < widgets.size(); ++i) {
     const TemplateLabel label = templateLabel(dialogTemplate, i);
     if (label.labelIndex >= 0)
@@ -229,6 +236,25 @@ bool TemplateDialog::nameControl(int id, const QString &name) {
   if (widget)
     widget->setAccessibleName(name);
   return widget != nullptr;
+}
+
+bool TemplateDialog::placeAt(QWidget *made, int placeholderId) {
+  QWidget *placeholder = control(placeholderId);
+  if (!placeholder)
+    return false;
+  QRect place(QPoint(0, 0), made->size());
+  place.moveBottomLeft(placeholder->geometry().bottomLeft());
+  made->setGeometry(place);
+  // After the nearest control before the placeholder in the template that Tab reaches.
+  const int index = templateIndexOf(placeholder);
+  made->setProperty(kTemplateIndexProperty, index);
+  for (QWidget *before = placeholder->previousInFocusChain(); before && before != this && before != made;
+       before = before->previousInFocusChain())
+    if ((before->focusPolicy() & Qt::TabFocus) && templateIndexOf(before) < index) {
+      QWidget::setTabOrder(before, made);
+      break;
+    }
+  return true;
 }
 
 int TemplateDialog::runModal() {

@@ -40,6 +40,10 @@ public:
   // The name assistive technology reads for a control whose template text before it does not
   // say what it is (the template's own labels are taken at creation).
   bool nameControl(int id, const QString &name);
+  // Puts a control the window made itself (at its size) in the place of the template's
+  // placeholder control: its bottom-left corner there, and reached by Tab where the placeholder
+  // stands in the template. False (the control stays where it is) without such a placeholder.
+  bool placeAt(QWidget *control, int placeholderId);
 
   const DialogUnits &units() const { return units_; }
 

@@ -147,16 +147,11 @@ void DialogHost::addRangeButton(platform::TemplateDialog *dialog) {
   button->setIcon(program_.resourceModule().icon(kRangeButtonId));
   button->setIconSize(QSize(kRangeButtonSize - 4, kRangeButtonSize - 4));
   button->setFocusPolicy(Qt::TabFocus);
-  QRect place(0, 0, kRangeButtonSize, kRangeButtonSize);
-  if (QWidget *placeholder = dialog->control(kRangeButtonPlaceholderId))
-    place.moveBottomLeft(placeholder->geometry().bottomLeft());
-  button->setGeometry(place);
-  // Read as the GameBox's menu item of the same command; reached by Tab where the template
-  // keeps its place.
+  button->resize(kRangeButtonSize, kRangeButtonSize);
+  dialog->placeAt(button, kRangeButtonPlaceholderId);
+  // Read as the GameBox's menu item of the same command.
   if (GameBox *box = program_.gameBox())
     box->describeButton(button, command::RangeSelector, QString());
-  if (QWidget *placeholder = dialog->control(kRangeButtonPlaceholderId))
-    QWidget::setTabOrder(placeholder, button);
   button->show();
   QObject::connect(button, &QPushButton::clicked, button, [this] { showRangeSelector(); });
 }

@@ -37,7 +37,9 @@ public:
     const DrawListView *view = view_.data();
     return view ? view->window()->windowHandle() : nullptr;
   }
-  QAccessibleInterface *parent() const override { return QAccessible::queryAccessibleInterface(view_.data()); }
+  QAccessibleInterface *parent() const override {
+    return QAccessible::queryAccessibleInterface(view_.data());
+  }
   QAccessibleInterface *child(int) const override { return nullptr; }
   int childCount() const override { return 0; }
   int indexOfChild(const QAccessibleInterface *) const override { return -1; }

@@ -13,7 +13,8 @@ std::string describeCycles(std::string_view title, std::string_view valueKind, u
     text += ": no draws to show";
     return text;
   }
-  appendFormatted(text, ", draws %u to %u: %u %s of ", firstDraw, lastDraw, bars, bars == 1 ? "cycle" : "cycles");
+  appendFormatted(text, ", draws %u to %u: %u %s of ", firstDraw, lastDraw, bars,
+                  bars == 1 ? "cycle" : "cycles");
   for (unsigned i = 0; i < bars; ++i) {
     if (i > 0)
       text += i + 1 == bars ? " and " : ", ";

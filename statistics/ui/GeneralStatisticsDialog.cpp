@@ -98,10 +98,9 @@ void GeneralStatisticsDialog::onInit() {
   cycle->setIcon(statistics_.program().resourceModule().icon(general::CycleIcon));
   cycle->setIconSize(QSize(38, 38));
   cycle->setToolTip(QStringLiteral("Cycle Graphics"));
-  QRect place(0, 0, 42, 42);
-  if (QWidget *placeholder = control(general::CyclePlaceholder))
-    place.moveBottomLeft(placeholder->geometry().bottomLeft());
-  cycle->setGeometry(place);
+  cycle->setAccessibleName(QStringLiteral("Cycle Graphics"));
+  cycle->resize(42, 42);
+  placeAt(cycle, general::CyclePlaceholder);
   cycle->show();
   connect(cycle, &QPushButton::clicked, this, [this] { onCommand(general::CycleButton); });
 

@@ -270,8 +270,9 @@ void NumberCycleWindow::prepareGraph() {
   // What the graph shows, for screen readers.
   const std::string title = platform::toLatin1(programString(look.titleString));
   client()->setAccessibleName(QString::fromLatin1(title));
-  client()->setAccessibleDescription(QString::fromLatin1(describeCycles(
-      title, valueKindOf(cycleType_), value, drawn ? range.startDraw() : 1, drawn ? last : 0, graph_.cycles)));
+  client()->setAccessibleDescription(
+      QString::fromLatin1(describeCycles(title, valueKindOf(cycleType_), value, drawn ? range.startDraw() : 1,
+                                         drawn ? last : 0, graph_.cycles)));
 }
 
 void NumberCycleWindow::redraw() {
