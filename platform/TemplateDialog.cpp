@@ -284,6 +284,14 @@ void TemplateDialog::closeEvent(QCloseEvent *event) {
   done(closeResult());
 }
 
+// The focus given to the dialog goes on to its first control, where typing and screen readers
+// expect it.
+void TemplateDialog::focusInEvent(QFocusEvent *event) {
+  QDialog::focusInEvent(event);
+  if (focusWidget() == this || !focusWidget())
+    focusNextPrevChild(true);
+}
+
 // Escape is a close request like the system menu's Close.
 void TemplateDialog::reject() {
   if (acceptCloseEvent())

@@ -61,6 +61,7 @@ public:
 
 protected:
   void closeEvent(QCloseEvent *event) override;
+  void focusInEvent(QFocusEvent *event) override;
   void reject() override;
   void moveEvent(QMoveEvent *event) override;
   void resizeEvent(QResizeEvent *event) override;

@@ -144,6 +144,7 @@ void PlayBox::buildButtons() {
   platform::setControlId(flyoverField_, playbox::FlyoverField);
   flyoverField_->setReadOnly(true);
   flyoverField_->setFocusPolicy(Qt::NoFocus);
+  flyoverField_->setAccessibleName(tr("Status"));
   watchPointer(flyoverField_);
   flyoverField_->show();
 }

@@ -127,9 +127,14 @@ QAccessibleInterface *drawListFactory(const QString &, QObject *object) {
 
 } // namespace
 
-void installDrawListAccessibility() {
+void installDrawListAccessibility(DrawListView *view) {
   static const bool installed = (QAccessible::installFactory(drawListFactory), true);
   (void)installed;
+  // A screen reader that asked while the view was still being built got a plain widget's
+  // interface; it goes, so that the next question gets the list.
+  if (QAccessibleInterface *made = QAccessible::queryAccessibleInterface(view);
+      made && !dynamic_cast<DrawListInterface *>(made))
+    QAccessible::deleteAccessibleInterface(QAccessible::uniqueId(made));
 }
 
 void announceDrawLine(DrawListView *view, int line) {

@@ -6,8 +6,8 @@ namespace zeblo::ui {
 
 class DrawListView;
 
-// Registers the accessibility of every DrawListView (once per program).
-void installDrawListAccessibility();
+// Makes the view read as a list of its lines (at the end of its construction).
+void installDrawListAccessibility(DrawListView *view);
 
 // Reports line (1-based; 0 for none) of the view as the current item, when a screen reader
 // listens and the view's client has the focus.

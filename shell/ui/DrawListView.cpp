@@ -21,7 +21,7 @@ DrawListView::DrawListView(const std::vector<char> &lines, QWidget *parent) : QW
   setFocusPolicy(Qt::NoFocus);
   setAutoFillBackground(false);
   setAccessibleName(tr("Draws"));
-  installDrawListAccessibility();
+  installDrawListAccessibility(this);
 }
 
 int DrawListView::shownLineCount() const {

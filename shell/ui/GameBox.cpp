@@ -153,6 +153,7 @@ void GameBox::build() {
   status_field_->setReadOnly(true);
   status_field_->setMaxLength(kStatusFieldLimit);
   status_field_->setFocusPolicy(Qt::NoFocus);
+  status_field_->setAccessibleName(tr("Status"));
   status_field_->setGeometry(1, kButtonSize, std::max(screenWidth, 1), kStatusFieldHeight);
   watchPointer(status_field_);
   status_field_->show();

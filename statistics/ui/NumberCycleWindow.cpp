@@ -160,6 +160,7 @@ void NumberCycleWindow::open() {
   status_->setReadOnly(true);
   status_->setTextLimit(kStatusLimit);
   status_->setFocusPolicy(Qt::NoFocus);
+  status_->setAccessibleName(tr("Status"));
   status_->setGeometry(1, kButtonSize, program.screenSize().width(), kStatusHeight);
   status_->show();
   client()->setMouseTracking(true);

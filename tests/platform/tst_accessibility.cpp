@@ -34,7 +34,9 @@ const QByteArray kTemplate = "DIALOG \"Labels\" 0 0 200 80 FONT \"10.Tms Rmn\" S
 
 DialogTemplate parsed() { return *parseDialogTemplate(kTemplate); }
 
-QString nameOf(QWidget *control) { return QAccessible::queryAccessibleInterface(control)->text(QAccessible::Name); }
+QString nameOf(QWidget *control) {
+  return QAccessible::queryAccessibleInterface(control)->text(QAccessible::Name);
+}
 
 } // namespace
 
@@ -57,13 +59,13 @@ private slots:
       QString name;
     };
     const Case cases[] = {
-        {2, 1, {}},                 // the label says it
-        {4, 3, "Draw Box Total"},   // "Total" labels two controls: the group tells them apart
-        {5, -1, "Draw Box"},        // no label before it: the group's title
-        {7, 6, "Draw Box 7"},       // a label of digits only
+        {2, 1, {}},               // the label says it
+        {4, 3, "Draw Box Total"}, // "Total" labels two controls: the group tells them apart
+        {5, -1, "Draw Box"},      // no label before it: the group's title
+        {7, 6, "Draw Box 7"},     // a label of digits only
         {10, 9, "Hot Box Total"},
-        {12, -1, "Hot Box"},        // "," says nothing
-        {1, -1, {}},                // statics, group boxes and buttons take no label
+        {12, -1, "Hot Box"}, // "," says nothing
+        {1, -1, {}},         // statics, group boxes and buttons take no label
         {15, -1, {}},
     };
     for (const Case &c : cases) {

@@ -88,14 +88,15 @@ private slots:
   void gameBoxButtonsReadAsTheirMenuItems() {
     ProgramWithWindows f;
     f.openGame(sixOf49(30));
-    compareControls(&f.box(), {
-                                  {402, "Open", {}, "Open a Game File - Terminates the Current File"},
-                                  {406, "Add a Draw", {}, "Append a Draw to the Current Game File"},
-                                  {412, "Total/Odd/Even Stats", {}, "Total, Odd and Even Number Statistics"},
-                                  {416, "PlayBox", {}, "Open The PlayBox - Create Tickets and Check for Winners"},
-                                  {426, "Exit", {}, "Terminate ZEBLO"},
-                                  {428, "Help", {}, "Help for The GameBox Quick Push Buttons"},
-                              });
+    compareControls(&f.box(),
+                    {
+                        {402, "Open", {}, "Open a Game File - Terminates the Current File"},
+                        {406, "Add a Draw", {}, "Append a Draw to the Current Game File"},
+                        {412, "Total/Odd/Even Stats", {}, "Total, Odd and Even Number Statistics"},
+                        {416, "PlayBox", {}, "Open The PlayBox - Create Tickets and Check for Winners"},
+                        {426, "Exit", {}, "Terminate ZEBLO"},
+                        {428, "Help", {}, "Help for The GameBox Quick Push Buttons"},
+                    });
     // Every button is reached with Tab from the draw list.
     f.box().show();
     const QList<int> walk = tabWalk(&f.box(), f.box().client());
@@ -196,11 +197,12 @@ private slots:
     general->button(ui::general::CycleButton)->click();
     ui::NumberCycleWindow *cycle = f.stats->cycleWindow();
     QVERIFY(cycle);
-    compareControls(cycle, {
-                               {452, "Next Higher", {}, "Step to Next Higher Draw Number - or Wrap to the First"},
-                               {474, "Range Selector", {}, "Select the Range of Draws to be used for the Cycles"},
-                               {462, "Help Number Cycles", {}, "Get Help for the Number Cycle Window"},
-                           });
+    compareControls(cycle,
+                    {
+                        {452, "Next Higher", {}, "Step to Next Higher Draw Number - or Wrap to the First"},
+                        {474, "Range Selector", {}, "Select the Range of Draws to be used for the Cycles"},
+                        {462, "Help Number Cycles", {}, "Get Help for the Number Cycle Window"},
+                    });
     QAccessibleInterface *graph = accessible(cycle->client());
     QCOMPARE(graph->text(QAccessible::Name), QStringLiteral("Draw Number Cycle"));
     const int number = general->spin(ui::general::DrawBoxNumber)->currentValue();
@@ -236,11 +238,12 @@ private slots:
     play->onCommand(3342);
     ui::TicketBuilderWindow *builder = play->ticketBuilder();
     QVERIFY(builder);
-    compareControls(builder, {
-                                 {252, "Execute", {}, "Randomly Generate Selected Number of Tickets from Bucket"},
-                                 {249, "Quit", {}, "Close Ticket Selector"},
-                                 {233, "Total Tickets", "20", {}},
-                             });
+    compareControls(builder,
+                    {
+                        {252, "Execute", {}, "Randomly Generate Selected Number of Tickets from Bucket"},
+                        {249, "Quit", {}, "Close Ticket Selector"},
+                        {233, "Total Tickets", "20", {}},
+                    });
     // The Execute button's description follows the method.
     platform::findControl<QRadioButton>(builder, 333)->click();
     QCOMPARE(accessible(builder->imageButton(252))->text(QAccessible::Description),
