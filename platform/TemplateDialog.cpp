@@ -12,6 +12,7 @@
 
 #include "resources/engine/ZebloResources.h"
 
+#include <QApplication>
 #include <QButtonGroup>
 #include <QCheckBox>
 #include <QCloseEvent>
@@ -288,8 +289,13 @@ void TemplateDialog::closeEvent(QCloseEvent *event) {
 // expect it.
 void TemplateDialog::focusInEvent(QFocusEvent *event) {
   QDialog::focusInEvent(event);
-  if (focusWidget() == this || !focusWidget())
-    focusNextPrevChild(true);
+  if (QApplication::focusWidget() != this)
+    return;
+  for (QWidget *w = nextInFocusChain(); w && w != this; w = w->nextInFocusChain())
+    if ((w->focusPolicy() & Qt::TabFocus) && w->isEnabled() && w->isVisibleTo(this)) {
+      w->setFocus(Qt::OtherFocusReason);
+      return;
+    }
 }
 
 // Escape is a close request like the system menu's Close.
