@@ -77,7 +77,7 @@ QString spokenMenuText(const QString &text) {
         spoken += c, ++i;
       continue;
     }
-    spoken += c;
+    spoken += c == u'_' ? QChar(u' ') : c; // "Winners_Circle" is read as two words
   }
   return spoken;
 }

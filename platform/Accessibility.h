@@ -12,7 +12,7 @@ namespace zeblo::platform {
 
 // A menu item's text as it is read aloud: without its mnemonic mark ('~' as the resources
 // write it, '&' as Qt menus carry it; a doubled '&' stays one '&') and without the shortcut
-// text after '\t'.
+// text after '\t'; an underscore joining words is read as a blank.
 QString spokenMenuText(const QString &text);
 
 // Gives a control the name and description that assistive technology reads.

@@ -49,6 +49,7 @@ private slots:
     QCOMPARE(spokenMenuText("&Paste to Comment\tAlt+P"), QString("Paste to Comment"));
     QCOMPARE(spokenMenuText("Draw Number -> ~Bucket"), QString("Draw Number -> Bucket"));
     QCOMPARE(spokenMenuText("Fish && &Chips"), QString("Fish & Chips"));
+    QCOMPARE(spokenMenuText("~Winners_Circle\tAlt+W"), QString("Winners Circle"));
   }
 
   void templateControlsAreLabelledByTheTextBeforeThemOrTheirGroup() {

@@ -228,6 +228,7 @@ private slots:
     compareControls(play, {
                               {338, "Open", {}, "Open an Existing Ticket File"},
                               {251, "Ticket Builder", {}, "Build the Tickets to be Played"},
+                              {289, "Winners Circle", {}, "The Winners Circle - Check Your Tickets"},
                               {377, "Paste to Comment", {}, "Paste Clipboard into the Comment Field"},
                               {340, "Exit", {}, "Close the PlayBox - Return to the Game Window"},
                               {385, "Help", {}, "Quick Push Button Help for the PlayBox"},
