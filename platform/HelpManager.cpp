@@ -12,6 +12,7 @@
 #include <QPushButton>
 #include <QTextBrowser>
 #include <QVBoxLayout>
+#include <QWindow>
 
 namespace zeblo::platform {
 
@@ -60,6 +61,7 @@ QWidget *HelpInstance::frameWidget() const { return frame_ ? frameWidget_.data()
 HelpWindow *HelpInstance::ensureWindow() {
   if (!window_)
     window_ = new HelpWindow(this, parameters_.title);
+  window_->keepBeside(QApplication::activeModalWidget());
   window_->show();
   window_->raise();
   return window_;
@@ -192,6 +194,13 @@ HelpWindow::HelpWindow(HelpInstance *instance, const QString &title) : browser_(
   layout->addWidget(browser_);
   layout->addLayout(buttons);
   resize(520, 420);
+}
+
+void HelpWindow::keepBeside(QWidget *modal) {
+  winId(); // the window handle
+  QWindow *owner = modal ? modal->window()->windowHandle() : nullptr;
+  if (windowHandle()->transientParent() != owner)
+    windowHandle()->setTransientParent(owner);
 }
 
 void HelpWindow::showHtml(const QString &html, bool remember) {

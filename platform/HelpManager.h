@@ -87,6 +87,10 @@ class HelpWindow : public QWidget {
   Q_OBJECT
 public:
   HelpWindow(HelpInstance *instance, const QString &title);
+  // A modal dialog blocks every window but its own: help asked for while one is open becomes a
+  // window of that dialog (its transient child), so that it stays usable beside it. Null: a
+  // window of its own again.
+  void keepBeside(QWidget *modal);
   void showHtml(const QString &html, bool remember = true);
   QString currentText() const;
   void back();

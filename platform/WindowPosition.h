@@ -7,6 +7,7 @@
 #include <QByteArray>
 #include <QString>
 #include <cstdint>
+#include <functional>
 #include <optional>
 
 class QWidget;
@@ -47,10 +48,16 @@ QByteArray toBytes(const WindowPositionRecord &record);
 // Anything but exactly 36 bytes is no record.
 std::optional<WindowPositionRecord> windowPositionFromBytes(const QByteArray &bytes);
 
-// The window's current frame position, with the minimized and maximized flags.
+// The window's current frame position (its client grown by the decoration, frameRectOf), with
+// the minimized and maximized flags (a full-screen window counts as maximized).
 WindowPositionRecord queryWindowPosition(const QWidget *window, int screenHeight);
 // Moves and sizes the frame to the record's x, y, cx, cy, then shows, raises and activates it.
+// When the decoration is not known yet (X11 learns it once the window is mapped) the frame is
+// set again, exactly, as soon as the window is on the screen.
 void placeWindow(QWidget *window, const WindowPositionRecord &record, int screenHeight);
+// While such a placement waits for the window to reach the screen, step is kept to run after it
+// (true); otherwise nothing is kept (false). For work that measures the frame.
+bool afterPlacement(QWidget *window, std::function<void()> step);
 
 // Restores the position stored under key of application "PMZEBLOSWP": false (and nothing
 // done) when there is none, so the window takes its own default.

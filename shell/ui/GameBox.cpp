@@ -3,6 +3,7 @@
 #include "gamefile/core/DrawList.h"
 #include "gamefile/core/GameImage.h"
 #include "platform/Control.h"
+#include "platform/FrameDecoration.h"
 #include "platform/MessageBox.h"
 #include "platform/Pause.h"
 #include "platform/Pointers.h"
@@ -349,6 +350,12 @@ void GameBox::updateScrollBars() {
 }
 
 void GameBox::fitFrameToWholeLines() {
+  // The frame is measured only once it is where it was placed (under X11, once on the screen).
+  if (platform::afterPlacement(this, [this] {
+        if (program_.game.loaded())
+          fitFrameToWholeLines();
+      }))
+    return;
   if (clientHeight() <= 0) {
     recordFramePosition();
     return;
@@ -366,7 +373,7 @@ void GameBox::fitFrameToWholeLines() {
     input.lineHeight = list_->lineHeight();
     FrameRect fitted = zeblo::fitFrameToWholeLines(input);
 
-    QSize decoration = frameGeometry().size() - size();
+    QSize decoration = platform::frameRectOf(this).size() - size();
     QSize wanted(fitted.width - decoration.width(), fitted.height - decoration.height());
     if (wanted != size())
       fitSize_ = wanted;
@@ -487,22 +494,24 @@ void GameBox::onSize(const QSize &size) {
   }
   if (program_.game.loaded())
     fitFrameToWholeLines();
-  checkFrameAgainstScreen(true);
+  checkFrameAgainstScreen();
   client()->update();
 }
 
 void GameBox::onMove() {
   if (!built_ || layoutInProgress_)
     return;
-  checkFrameAgainstScreen(false);
+  checkFrameAgainstScreen();
 }
 
-void GameBox::checkFrameAgainstScreen(bool sized) {
+void GameBox::checkFrameAgainstScreen() {
   const QSize screen = program_.screenSize();
-  QRect frame = frameGeometry();
+  QRect frame = platform::frameRectOf(this);
   QSize decoration = frame.size() - size();
-  bool maximized = isMaximized();
-  if ((frame.width() > screen.width() || frame.height() > screen.height()) && (sized || !maximized)) {
+  // The window manager fits a maximized or full-screen frame to the screen itself; resizing it
+  // would take it out of that state.
+  bool maximized = windowState() & (Qt::WindowMaximized | Qt::WindowFullScreen | Qt::WindowMinimized);
+  if ((frame.width() > screen.width() || frame.height() > screen.height()) && !maximized) {
     layoutInProgress_ = true;
     resize(std::min(frame.width(), screen.width()) - decoration.width(),
            std::min(frame.height(), screen.height()) - decoration.height());

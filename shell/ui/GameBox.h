@@ -101,7 +101,7 @@ private:
   // The list takes the list area left beside the vertical scroll bar.
   void placeList();
   void layoutChildren();
-  void checkFrameAgainstScreen(bool sized);
+  void checkFrameAgainstScreen();
   void showFontDialog(const QPoint &globalPosition);
   int clientHeight() const;
 

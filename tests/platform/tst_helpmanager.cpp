@@ -6,7 +6,10 @@
 #include <QLineEdit>
 #include <QMenu>
 #include <QMenuBar>
+#include <QPushButton>
+#include <QScrollBar>
 #include <QTemporaryDir>
+#include <QTextBrowser>
 #include <QtTest>
 
 using namespace zeblo::platform;
@@ -46,6 +49,22 @@ public:
     return handleNotFound;
   }
 };
+
+// A click that comes through the window system, as a user's does: Qt holds it back from a
+// window that a modal dialog blocks.
+void clickAsAUser(QWidget *widget, QPoint at = {}) {
+  if (at.isNull())
+    at = widget->rect().center();
+  QTest::mouseClick(widget->window()->windowHandle(), Qt::LeftButton, {},
+                    widget->mapTo(widget->window(), at));
+}
+
+QPushButton *helpButton(HelpWindow *window, const QString &text) {
+  for (QPushButton *button : window->findChildren<QPushButton *>())
+    if (button->text() == text)
+      return button;
+  return nullptr;
+}
 
 } // namespace
 
@@ -230,6 +249,59 @@ private slots:
     QTest::keyClick(files, Qt::Key_F1);
     QCOMPARE(help->shownPanel(), 2230);
     files->close();
+  }
+
+  // Help asked for in a modal dialog stays usable beside it while the dialog is open: its Index
+  // and Back buttons and its scroll bar take the user's clicks, whether the help window was open
+  // before the dialog or not. Afterwards help is a window of its own again.
+  void helpStaysUsableBesideAModalDialog_data() {
+    QTest::addColumn<bool>("openBefore");
+    QTest::newRow("first opened by the dialog") << false;
+    QTest::newRow("open before the dialog") << true;
+  }
+  void helpStaysUsableBesideAModalDialog() {
+    QFETCH(bool, openBefore);
+    struct Dialog : TemplateDialog {
+      using TemplateDialog::TemplateDialog;
+      HelpInstance *help = nullptr;
+      void onHelp(int) override { help->displayPanel(2230); }
+    };
+    auto help = HelpInstance::create({libraryPath_, "Zeblo Help", gameTable(), 2920});
+    Frame frame(1);
+    help->associate(&frame);
+    frame.show();
+    if (openBefore)
+      QVERIFY(help->displayPanel(2100));
+    Dialog dialog(*parseDialogTemplate("DIALOG \"Game Information\" 0 0 100 40 FONT \"10.Tms Rmn\" STYLE 0\n"
+                                       "CONTROL PUSHBUTTON 322 \"Help\" 0 0 45 15 HELP\n"),
+                  &frame);
+    dialog.help = help.get();
+    QList<int> shown;
+    QString afterBack;
+    int scrolledTo = -1;
+    QTimer::singleShot(0, &dialog, [&] {
+      clickAsAUser(dialog.button(322));
+      HelpWindow *window = help->helpWindow();
+      window->resize(300, 130); // the index is longer than the window
+      if (QTest::qWaitForWindowExposed(window)) {
+        shown << help->shownPanel();
+        clickAsAUser(helpButton(window, "&Index"));
+        shown << help->shownPanel();
+        QScrollBar *bar = window->findChild<QTextBrowser *>()->verticalScrollBar();
+        clickAsAUser(bar, QPoint(bar->width() / 2, bar->height() - 3)); // its lower arrow
+        scrolledTo = bar->value();
+        clickAsAUser(helpButton(window, "&Back"));
+        afterBack = window->currentText();
+      }
+      dialog.dismiss(0);
+    });
+    dialog.runModal();
+    QCOMPARE(shown, (QList<int>{2230, 0}));
+    QVERIFY(scrolledTo > 0);
+    QVERIFY(afterBack.contains("Opens a game."));
+
+    QVERIFY(help->displayPanel(2100));
+    QCOMPARE(help->helpWindow()->windowHandle()->transientParent(), nullptr);
   }
 
   void f1InADialogOfTheFrameAsksTheDialog() {

@@ -1,4 +1,5 @@
 #include "platform/FontDescription.h"
+#include "platform/FrameDecoration.h"
 #include "platform/Profile.h"
 #include "platform/WindowPosition.h"
 
@@ -45,7 +46,8 @@ private slots:
     record.cy = 300;
     placeWindow(&window, record, kScreenHeight);
     QVERIFY(window.isVisible());
-    QCOMPARE(window.frameGeometry(), QRect(20, kScreenHeight - 100 - 300, 553, 300));
+    QVERIFY(QTest::qWaitForWindowExposed(&window));
+    QTRY_COMPARE(window.frameGeometry(), QRect(20, kScreenHeight - 100 - 300, 553, 300));
     WindowPositionRecord back = queryWindowPosition(&window, kScreenHeight);
     QCOMPARE(back.x, 20);
     QCOMPARE(back.y, 100);
@@ -60,12 +62,14 @@ private slots:
     QMainWindow first;
     first.setGeometry(40, 50, 300, 200);
     first.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&first));
     QVERIFY(saveWindowPosition(&profile, &first, "PLAYSWP", kScreenHeight));
     QCOMPARE(profile.query(kWindowPositionApplication, "PLAYSWP")->size(), 36);
 
     QMainWindow second;
     QVERIFY(restoreWindowPosition(&profile, &second, "PLAYSWP", kScreenHeight));
-    QCOMPARE(second.frameGeometry(), first.frameGeometry());
+    QVERIFY(QTest::qWaitForWindowExposed(&second));
+    QTRY_COMPARE(second.frameGeometry(), first.frameGeometry());
     QMainWindow third;
     QVERIFY(!restoreWindowPosition(&profile, &third, "BUCKETSWP", kScreenHeight));
     QVERIFY(!third.isVisible());
@@ -92,6 +96,81 @@ private slots:
     QVERIFY(queryWindowPosition(&window, kScreenHeight).flags & (kSwpMaximize | kSwpMinimize));
     QVERIFY(!saveWindowPosition(&profile, &window, "SWPF", kScreenHeight));
     QCOMPARE(*profile.query(kWindowPositionApplication, "SWPF"), normal);
+  }
+
+  // The record holds the frame with the window manager's decoration, which is known only once
+  // the window is on the screen. Restored at every start, the window lands exactly on its record,
+  // and saving it gives the same bytes again: it neither grows nor creeps.
+  void restoredWindowLandsExactlyOnItsRecord_data() {
+    QTest::addColumn<QMargins>("decoration");
+    QTest::addColumn<bool>("moveBetweenStarts");
+    QTest::newRow("title bar and borders") << QMargins(1, 20, 1, 5) << false;
+    QTest::newRow("thick frame, moved each time") << QMargins(4, 30, 6, 8) << true;
+    QTest::newRow("no decoration") << QMargins() << false;
+  }
+  void restoredWindowLandsExactlyOnItsRecord() {
+    QFETCH(QMargins, decoration);
+    QFETCH(bool, moveBetweenStarts);
+    DecorationOverride override(decoration);
+    Profile profile;
+    QVERIFY(profile.open(dir_.filePath(QStringLiteral("c%1/PMZEBLO.INI").arg(QTest::currentDataTag()))));
+    WindowPositionRecord stored{kSwpSize | kSwpMove | kSwpShow, 300, 553, 100, 20, 0, 0, 0, 0};
+    QVERIFY(profile.write(kWindowPositionApplication, "SWPF", toBytes(stored)));
+    for (int start = 0; start < 3; ++start) {
+      QMainWindow window;
+      QVERIFY(restoreWindowPosition(&profile, &window, "SWPF", kScreenHeight));
+      QVERIFY(QTest::qWaitForWindowExposed(&window));
+      QTRY_COMPARE(frameRectOf(&window), toQtRect({stored.x, stored.y, stored.cx, stored.cy}, kScreenHeight));
+      QCOMPARE(window.size(), QSize(stored.cx, stored.cy).shrunkBy(decoration));
+      if (moveBetweenStarts) {
+        window.move(window.pos() + QPoint(7, -5));
+        stored.x += 7;
+        stored.y += 5;
+      }
+      QVERIFY(saveWindowPosition(&profile, &window, "SWPF", kScreenHeight));
+      QCOMPARE(*profile.query(kWindowPositionApplication, "SWPF"), toBytes(stored));
+    }
+  }
+
+  // A window already on the screen (its decoration known) is placed exactly at once.
+  void windowOnTheScreenIsPlacedExactlyAtOnce() {
+    DecorationOverride override(QMargins(2, 18, 2, 3));
+    QMainWindow window;
+    window.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&window));
+    WindowPositionRecord record{0, 250, 400, 300, 60, 0, 0, 0, 0};
+    placeWindow(&window, record, kScreenHeight);
+    QCOMPARE(frameRectOf(&window), QRect(60, kScreenHeight - 300 - 250, 400, 250));
+    QCOMPARE(window.geometry(), QRect(62, kScreenHeight - 300 - 250 + 18, 396, 229));
+    WindowPositionRecord back = queryWindowPosition(&window, kScreenHeight);
+    QCOMPARE((QList<int>{back.x, back.y, back.cx, back.cy}), (QList<int>{60, 300, 400, 250}));
+  }
+
+  // Restore after Maximize returns the window to the place and size it had, and neither the
+  // maximized nor the restored window changes the stored record.
+  void restoreAfterMaximizeReturnsToTheFormerPlace() {
+    DecorationOverride override(QMargins(1, 20, 1, 5));
+    Profile profile;
+    QVERIFY(profile.open(dir_.filePath("d/PMZEBLO.INI")));
+    QMainWindow window;
+    placeWindow(&window, WindowPositionRecord{0, 300, 553, 100, 20, 0, 0, 0, 0}, kScreenHeight);
+    QVERIFY(QTest::qWaitForWindowExposed(&window));
+    QTRY_COMPARE(frameRectOf(&window).size(), QSize(553, 300));
+    const QRect normal = frameRectOf(&window);
+    QVERIFY(saveWindowPosition(&profile, &window, "SWPF", kScreenHeight));
+    const QByteArray stored = *profile.query(kWindowPositionApplication, "SWPF");
+
+    window.showMaximized();
+    QTRY_VERIFY(window.isMaximized());
+    QTRY_VERIFY(window.size() != normal.size().shrunkBy(QMargins(1, 20, 1, 5)));
+    QVERIFY(!saveWindowPosition(&profile, &window, "SWPF", kScreenHeight));
+    window.showFullScreen();
+    QTRY_VERIFY(window.isFullScreen());
+    QVERIFY(!saveWindowPosition(&profile, &window, "SWPF", kScreenHeight));
+    window.showNormal();
+    QTRY_COMPARE(frameRectOf(&window), normal);
+    QVERIFY(saveWindowPosition(&profile, &window, "SWPF", kScreenHeight));
+    QCOMPARE(*profile.query(kWindowPositionApplication, "SWPF"), stored);
   }
 
   void fontDescriptionHasTheSystemByteLayout() {
