@@ -86,7 +86,7 @@ public:
 
 protected:
   bool eventFilter(QObject *, QEvent *event) override {
-    if (event->type() == QEvent::Expose && !done_ && window_->windowHandle()->isExposed())
+    if (event->type() == QEvent::Expose && !done_ && onScreen())
       QMetaObject::invokeMethod(this, &FrameSettler::settle, Qt::QueuedConnection);
     return false;
   }
@@ -105,6 +105,8 @@ private:
     return nullptr;
   }
 
+  bool onScreen() const { return window_->windowHandle() && window_->windowHandle()->isExposed(); }
+
   void finish() {
     done_ = true;
     deleteLater();
@@ -113,7 +115,7 @@ private:
   // Placing the window may make its owner place it again (and so call watch or forget): this
   // settler is finished before.
   void settle() {
-    if (done_ || !window_->windowHandle()->isExposed())
+    if (done_ || !onScreen())
       return;
     finish();
     if (!(window_->windowState() & (Qt::WindowMinimized | Qt::WindowMaximized | Qt::WindowFullScreen)) &&

@@ -3,6 +3,7 @@
 #include "support/GameBoxFixture.h"
 
 #include "platform/FileDialog.h"
+#include "platform/FrameDecoration.h"
 #include "platform/MessageBox.h"
 #include "platform/ProfileLocation.h"
 #include "platform/TemplateDialog.h"
@@ -57,6 +58,7 @@ private slots:
   void savedNoticeStaysForASecond();
   void buttonsHelpAndKeysHelpPanels();
   void chosenFontIsStoredAndUsedAtTheNextStart();
+  void frameKeepsItsPlaceOverStartsAndMaximize();
 };
 
 void GameBoxTest::commandLineNamesTheGameFile_data() {
@@ -471,3 +473,42 @@ void GameBoxTest::chosenFontIsStoredAndUsedAtTheNextStart() {
 
 QTEST_MAIN(GameBoxTest)
 #include "tst_gamebox.moc"
+
+// Under a window manager whose decoration is known only once a window is on the screen, the
+// GameBox with a game (its frame fitted to whole lines) opens start after start exactly as it
+// was saved. Maximized it stores nothing and is not resized; restored it is back where it was.
+void GameBoxTest::frameKeepsItsPlaceOverStartsAndMaximize() {
+  platform::DecorationOverride decoration(QMargins(1, 20, 1, 5));
+  test::ProgramFixture fixture;
+  test::writeFile(fixture.path("G.ZEB"), test::gameBytes(60));
+  const int screenHeight = 768;
+  auto stored = [&] {
+    std::optional<QByteArray> bytes =
+        fixture.program->profile()->query(platform::kWindowPositionApplication, kGameBoxPositionKey);
+    return bytes ? platform::windowPositionFromBytes(*bytes) : std::nullopt;
+  };
+  auto shown = [&] { return platform::queryWindowPosition(&fixture.box(), screenHeight); };
+  std::optional<platform::WindowPositionRecord> saved;
+  for (int start = 0; start < 3; ++start) {
+    QVERIFY(!fixture.start({fixture.path("G.ZEB").toStdString()}).has_value());
+    QVERIFY(QTest::qWaitForWindowExposed(&fixture.box()));
+    QTRY_COMPARE(stored(), std::optional(shown()));
+    if (saved)
+      QCOMPARE(stored(), saved);
+    saved = stored();
+    if (start < 2)
+      fixture.program->shutdown();
+  }
+  QCOMPARE(fixture.box().size(), QSize(saved->cx - 2, saved->cy - 25));
+
+  const QRect normal = platform::frameRectOf(&fixture.box());
+  fixture.box().showMaximized();
+  QTRY_VERIFY(fixture.box().isMaximized());
+  QTRY_VERIFY(platform::frameRectOf(&fixture.box()).height() > normal.height());
+  QCOMPARE(stored(), saved);
+  QVERIFY(fixture.box().isMaximized());
+  QVERIFY(fixture.beeps.beeps.isEmpty()); // a maximized frame is not shrunk
+  fixture.box().showNormal();
+  QTRY_COMPARE(platform::frameRectOf(&fixture.box()), normal);
+  QCOMPARE(stored(), saved);
+}
