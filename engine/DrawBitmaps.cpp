@@ -121,6 +121,55 @@ uint32_t BitSlicedTicket::hitsOn(const DrawRecord &draw, const DrawWindow *windo
   return hits;
 }
 
+namespace {
+
+// Writes the results of the draws `due` of one word, whose counters are the first Bits words
+// of sum at lane l: the hits of draw b are bit b of each counter word.
+template <unsigned Bits>
+uint32_t readOut(const uint64_t (*sum)[kLanes], unsigned l, uint64_t due, uint32_t ticket, uint32_t firstDraw,
+                 CompareResult *out) {
+  uint64_t plane[Bits];
+#pragma GCC unroll 8
+  for (unsigned i = 0; i < Bits; ++i)
+    plane[i] = sum[i][l];
+  CompareResult *at = out;
+  while (due) {
+    const unsigned b = unsigned(std::countr_zero(due));
+    due &= due - 1;
+    uint32_t hits = 0;
+#pragma GCC unroll 8
+    for (unsigned i = 0; i < Bits; ++i)
+      hits |= uint32_t((plane[i] >> b) & 1u) << i;
+    *at++ = CompareResult{ticket, firstDraw + b, hits};
+  }
+  return uint32_t(at - out);
+}
+
+// The scan with counters Bits wide.
+template <unsigned Bits, class IrregularHits>
+uint32_t scanWith(const uint64_t *const *termBits, const uint8_t *weights, unsigned terms,
+                  const DrawBitmaps &bitmaps, unsigned from, unsigned to, unsigned least,
+                  const IrregularHits &irregularHits, uint32_t ticket, uint32_t firstDraw, CompareResult *out) {
+  const uint64_t *const irregular = bitmaps.irregular();
+  uint32_t written = 0;
+  for (unsigned w = from / 64 / kLanes * kLanes; w * 64 < to; w += kLanes) {
+    uint64_t sum[kCounterBits][kLanes], reach[kLanes];
+    sumWords(termBits, weights, terms, w, least, Bits, sum, reach);
+    for (unsigned l = 0; l < kLanes; ++l) {
+      const uint64_t range = drawsOfWord(w + l, from, to);
+      const uint64_t odd = irregular[w + l] & range;
+      const uint64_t due = reach[l] & range;
+      if (odd == 0)
+        written += readOut<Bits>(sum, l, due, ticket, firstDraw + (w + l) * 64, out + written);
+      else
+        written += irregularHits(sum, l, (due & ~odd) | odd, odd, Bits, (w + l) * 64, out + written);
+    }
+  }
+  return written;
+}
+
+} // namespace
+
 uint32_t BitSlicedTicket::scan(const DrawBitmaps &bitmaps, const DrawRecord *chunkDraws,
                                const DrawWindow *windows, unsigned from, unsigned to, uint32_t minimum,
                                uint32_t ticket, uint32_t firstDraw, CompareResult *out) const {
@@ -133,31 +182,39 @@ uint32_t BitSlicedTicket::scan(const DrawBitmaps &bitmaps, const DrawRecord *chu
   // Counters just wide enough for the ticket's weights: fewer bits to add and to read out.
   const unsigned bits = std::max(unsigned(std::bit_width(weights_)), 1u);
   const unsigned least = std::min<uint32_t>(minimum, 1u << bits);
-  uint32_t written = 0;
-  for (unsigned w = from / 64 / kLanes * kLanes; w * 64 < to; w += kLanes) {
-    uint64_t sum[kCounterBits][kLanes], reach[kLanes];
-    sumWords(termBits, weights, terms_, w, least, bits, sum, reach);
-    for (unsigned l = 0; l < kLanes; ++l) {
-      const uint64_t odd = bitmaps.irregular()[w + l];
-      uint64_t due = ((reach[l] & ~odd) | odd) & drawsOfWord(w + l, from, to);
-      while (due) {
-        const unsigned b = unsigned(std::countr_zero(due));
-        due &= due - 1;
-        const unsigned k = (w + l) * 64 + b;
-        uint32_t hits = 0;
-        if ((odd >> b) & 1u) {
-          hits = hitsOn(chunkDraws[k], windows);
-          if (hits < minimum)
-            continue;
-        } else {
-          for (unsigned i = 0; i < bits; ++i)
-            hits |= uint32_t((sum[i][l] >> b) & 1u) << i;
-        }
-        out[written++] = CompareResult{ticket, firstDraw + k, hits};
+  // A word holding irregular draws, which are scored on their records, goes draw by draw.
+  const auto irregularHits = [&](const uint64_t(*sum)[kLanes], unsigned l, uint64_t due, uint64_t odd,
+                                          unsigned counterBits, unsigned first, CompareResult *at) {
+    uint32_t n = 0;
+    while (due) {
+      const unsigned b = unsigned(std::countr_zero(due));
+      due &= due - 1;
+      const unsigned k = first + b;
+      uint32_t hits = 0;
+      if ((odd >> b) & 1u) {
+        hits = hitsOn(chunkDraws[k], windows);
+        if (hits < minimum)
+          continue;
+      } else {
+        for (unsigned i = 0; i < counterBits; ++i)
+          hits |= uint32_t((sum[i][l] >> b) & 1u) << i;
       }
+      at[n++] = CompareResult{ticket, firstDraw + k, hits};
     }
+    return n;
+  };
+  switch (bits) {
+  case 1:
+    return scanWith<1>(termBits, weights, terms_, bitmaps, from, to, least, irregularHits, ticket, firstDraw, out);
+  case 2:
+    return scanWith<2>(termBits, weights, terms_, bitmaps, from, to, least, irregularHits, ticket, firstDraw, out);
+  case 3:
+    return scanWith<3>(termBits, weights, terms_, bitmaps, from, to, least, irregularHits, ticket, firstDraw, out);
+  case 4:
+    return scanWith<4>(termBits, weights, terms_, bitmaps, from, to, least, irregularHits, ticket, firstDraw, out);
+  default:
+    return scanWith<5>(termBits, weights, terms_, bitmaps, from, to, least, irregularHits, ticket, firstDraw, out);
   }
-  return written;
 }
 
 } // namespace zeblo::engine

@@ -138,6 +138,12 @@ private:
   uint64_t values_ = 0, lanes_ = 0;
 };
 
+// Some term compares its byte with more than one draw position.
+bool spansWindows(const WindowTerms &terms) {
+  return std::any_of(terms.term, terms.term + terms.count,
+                     [](const WindowTerms::Term &term) { return term.last - term.first > 1; });
+}
+
 WindowTerms straightTerms(const GameShape &shape) {
   WindowTerms terms;
   unsigned read = 0, start = 0, end = 0;
@@ -507,10 +513,13 @@ uint32_t compareInMode(const PairRun &run, const GameShape &shape, uint32_t mode
   case FrontPair:
   case BackPair: {
     const WindowTerms terms = mode == Straight ? straightTerms(shape) : pairTerms(shape, mode == FrontPair);
-    if (compareByColumns(run, termsPlan(terms), written))
-      return written;
+    // Bytes compared with windows of several positions cost the columns a term per position,
+    // the bitmaps one term per byte.
     BitPlan plan;
-    if (BitPlan::fixedBytes(terms, plan))
+    const bool fixed = BitPlan::fixedBytes(terms, plan);
+    if (!(fixed && spansWindows(terms)) && compareByColumns(run, termsPlan(terms), written))
+      return written;
+    if (fixed)
       return compareByBitmaps(run, plan, TermScorer(terms));
     TermScorer scorer(terms);
     return scoreAllPairs(run, scorer);
