@@ -1,5 +1,7 @@
 #include "engine/ColumnScanner.h"
 
+#include "engine/CompareResults.h"
+
 #include <bit>
 #include <cstring>
 #if defined(__SSE2__)
@@ -9,25 +11,40 @@
 namespace zeblo::engine {
 namespace {
 
-constexpr unsigned kLanes = DrawColumns::kLanes;
-
-template <class Lanes> Lanes loadLanes(const uint8_t *p) {
-  Lanes v;
+// Vectors go by reference: 32-byte vectors by value would pass differently with and without AVX.
+template <class V> [[gnu::always_inline]] inline void loadLanes(V &v, const uint8_t *p) {
   std::memcpy(&v, p, sizeof v);
-  return v;
 }
 
-// Bit l set when lane l of a comparison result is set.
-template <class Mask> unsigned laneBits(Mask m) {
+// Bit l set when lane l of a comparison result is set, 16 lanes at a time.
+template <class Mask> [[gnu::always_inline]] inline uint32_t laneBits(const Mask &m) {
+  constexpr unsigned lanes = sizeof(Mask);
 #if defined(__SSE2__)
-  return unsigned(_mm_movemask_epi8(std::bit_cast<__m128i>(m)));
+  __m128i part[lanes / 16];
+  std::memcpy(part, &m, sizeof part);
+  uint32_t bits = 0;
+  for (unsigned i = 0; i < lanes / 16; ++i)
+    bits |= uint32_t(_mm_movemask_epi8(part[i])) << (16 * i);
+  return bits;
 #else
-  unsigned bits = 0;
-  for (unsigned l = 0; l < kLanes; ++l)
+  uint32_t bits = 0;
+  for (unsigned l = 0; l < lanes; ++l)
     bits |= (m[l] ? 1u : 0u) << l;
   return bits;
 #endif
 }
+
+bool hasAvx2() {
+#if defined(__x86_64__)
+  static const bool avx2 = __builtin_cpu_supports("avx2");
+  return avx2;
+#else
+  return false;
+#endif
+}
+
+typedef uint8_t Lanes16 __attribute__((vector_size(16)));
+typedef uint8_t Lanes32 __attribute__((vector_size(32)));
 
 } // namespace
 
@@ -35,71 +52,83 @@ void ColumnScanner::add(unsigned column, uint8_t value, uint8_t weight) {
   if (terms_ == kMaxTerms || (!anyColumn_ && column >= columns_.columns()))
     return;
   column_[terms_] = anyColumn_ ? nullptr : columns_.column(column);
-  value_[terms_] = Lanes{} + value;
-  weight_[terms_] = Lanes{} + weight;
+  value_[terms_] = value;
+  weight_[terms_] = weight;
   ++terms_;
 }
 
 uint32_t ColumnScanner::scan(unsigned from, unsigned to, uint8_t minimum, uint32_t ticket, uint32_t firstDraw,
                              CompareResult *out) const {
-  return anyColumn_ ? scanLanes<true>(from, to, minimum, ticket, firstDraw, out)
-                    : scanLanes<false>(from, to, minimum, ticket, firstDraw, out);
+  if (hasAvx2())
+    return anyColumn_ ? scanAvx2<true>(from, to, minimum, ticket, firstDraw, out)
+                      : scanAvx2<false>(from, to, minimum, ticket, firstDraw, out);
+  return anyColumn_ ? scanLanes<true, Lanes16>(from, to, minimum, ticket, firstDraw, out)
+                    : scanLanes<false, Lanes16>(from, to, minimum, ticket, firstDraw, out);
 }
 
-// Draws are scored a block of four vectors at a time: the terms are walked once per block and
-// one 64-bit mask tells which of its draws reach the minimum. The four vectors are written out
-// by hand so that they stay in registers.
 template <bool anyColumn>
-uint32_t ColumnScanner::scanLanes(unsigned from, unsigned to, uint8_t minimum, uint32_t ticket,
-                                  uint32_t firstDraw, CompareResult *out) const {
-  static_assert(DrawColumns::kBlock == 4 * kLanes);
+uint32_t ColumnScanner::scanAvx2(unsigned from, unsigned to, uint8_t minimum, uint32_t ticket, uint32_t firstDraw,
+                                 CompareResult *out) const {
+  return scanLanes<anyColumn, Lanes32>(from, to, minimum, ticket, firstDraw, out);
+}
+
+// Draws are scored a block of 64 at a time: the terms are walked once per block and one
+// 64-bit mask tells which of its draws reach the minimum. The block's vectors are unrolled so
+// that they stay in registers.
+template <bool anyColumn, class V>
+[[gnu::always_inline]] inline uint32_t ColumnScanner::scanLanes(unsigned from, unsigned to, uint8_t minimum,
+                                                                uint32_t ticket, uint32_t firstDraw,
+                                                                CompareResult *out) const {
+  constexpr unsigned lanes = sizeof(V), vectors = DrawColumns::kBlock / lanes;
   const unsigned terms = terms_;
   const unsigned columns = columns_.columns();
-  const Lanes least = Lanes{} + minimum;
+  const V least = V{} + minimum;
   uint32_t written = 0;
   for (unsigned k = from; k < to; k += DrawColumns::kBlock) {
-    Lanes h0{}, h1{}, h2{}, h3{};
+    V h[vectors] = {};
     for (unsigned j = 0; j < terms; ++j) {
-      const Lanes value = value_[j];
-      Lanes f0, f1, f2, f3;
+      const V value = V{} + value_[j];
+      V found[vectors] = {};
       if constexpr (anyColumn) {
-        f0 = f1 = f2 = f3 = Lanes{};
         for (unsigned c = 0; c < columns; ++c) {
           const uint8_t *column = columns_.column(c) + k;
-          f0 |= Lanes(loadLanes<Lanes>(column) == value);
-          f1 |= Lanes(loadLanes<Lanes>(column + kLanes) == value);
-          f2 |= Lanes(loadLanes<Lanes>(column + 2 * kLanes) == value);
-          f3 |= Lanes(loadLanes<Lanes>(column + 3 * kLanes) == value);
+#pragma GCC unroll 4
+          for (unsigned v = 0; v < vectors; ++v) {
+            V d;
+            loadLanes(d, column + v * lanes);
+            found[v] |= V(d == value);
+          }
         }
       } else {
         const uint8_t *column = column_[j] + k;
-        f0 = Lanes(loadLanes<Lanes>(column) == value);
-        f1 = Lanes(loadLanes<Lanes>(column + kLanes) == value);
-        f2 = Lanes(loadLanes<Lanes>(column + 2 * kLanes) == value);
-        f3 = Lanes(loadLanes<Lanes>(column + 3 * kLanes) == value);
+#pragma GCC unroll 4
+        for (unsigned v = 0; v < vectors; ++v) {
+          V d;
+          loadLanes(d, column + v * lanes);
+          found[v] = V(d == value);
+        }
       }
-      const Lanes weight = weight_[j];
-      h0 += f0 & weight;
-      h1 += f1 & weight;
-      h2 += f2 & weight;
-      h3 += f3 & weight;
+      const V weight = V{} + weight_[j];
+#pragma GCC unroll 4
+      for (unsigned v = 0; v < vectors; ++v)
+        h[v] += found[v] & weight;
     }
-    uint64_t reached = uint64_t(laneBits(h0 >= least)) | uint64_t(laneBits(h1 >= least)) << kLanes |
-                       uint64_t(laneBits(h2 >= least)) << (2 * kLanes) |
-                       uint64_t(laneBits(h3 >= least)) << (3 * kLanes);
+    uint64_t reached = 0;
+#pragma GCC unroll 4
+    for (unsigned v = 0; v < vectors; ++v) {
+      const auto r = h[v] >= least;
+      reached |= uint64_t(laneBits(r)) << (v * lanes);
+    }
     if (to - k < DrawColumns::kBlock)
       reached &= (uint64_t(1) << (to - k)) - 1; // draws behind the run
     if (reached == 0)
       continue;
     uint8_t lane[DrawColumns::kBlock];
-    std::memcpy(lane, &h0, kLanes);
-    std::memcpy(lane + kLanes, &h1, kLanes);
-    std::memcpy(lane + 2 * kLanes, &h2, kLanes);
-    std::memcpy(lane + 3 * kLanes, &h3, kLanes);
+    std::memcpy(lane, h, sizeof lane);
     do {
       unsigned l = unsigned(std::countr_zero(reached));
       reached &= reached - 1;
-      out[written++] = CompareResult{ticket, firstDraw + k + l, lane[l]};
+      writeResult(out + written++, ticket, firstDraw + k + l, lane[l]);
     } while (reached);
   }
   return written;

@@ -28,18 +28,21 @@ public:
                 CompareResult *out) const;
 
 private:
-  typedef uint8_t Lanes __attribute__((vector_size(DrawColumns::kLanes)));
-
-  template <bool anyColumn>
+  // The scan with vectors of V, built for AVX2 (32 draws a vector) and for the baseline
+  // processor (16).
+  template <bool anyColumn, class V>
   uint32_t scanLanes(unsigned from, unsigned to, uint8_t minimum, uint32_t ticket, uint32_t firstDraw,
                      CompareResult *out) const;
+  template <bool anyColumn>
+  [[gnu::target("avx2")]] uint32_t scanAvx2(unsigned from, unsigned to, uint8_t minimum, uint32_t ticket,
+                                            uint32_t firstDraw, CompareResult *out) const;
 
   const DrawColumns &columns_;
   bool anyColumn_;
   unsigned terms_ = 0;
   const uint8_t *column_[kMaxTerms] = {};
-  Lanes value_[kMaxTerms] = {};
-  Lanes weight_[kMaxTerms] = {};
+  uint8_t value_[kMaxTerms] = {};
+  uint8_t weight_[kMaxTerms] = {};
 };
 
 } // namespace zeblo::engine

@@ -1,5 +1,7 @@
 #include "engine/DrawBitmaps.h"
 
+#include "engine/CompareResults.h"
+
 #include <algorithm>
 #include <bit>
 #include <cstring>
@@ -140,7 +142,7 @@ uint32_t readOut(const uint64_t (*sum)[kLanes], unsigned l, uint64_t due, uint32
 #pragma GCC unroll 8
     for (unsigned i = 0; i < Bits; ++i)
       hits |= uint32_t((plane[i] >> b) & 1u) << i;
-    *at++ = CompareResult{ticket, firstDraw + b, hits};
+    writeResult(at++, ticket, firstDraw + b, hits);
   }
   return uint32_t(at - out);
 }
