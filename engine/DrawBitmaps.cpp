@@ -14,44 +14,6 @@ constexpr unsigned kLanes = 4;       // words summed at once
 
 typedef uint64_t Words __attribute__((vector_size(kLanes * sizeof(uint64_t))));
 
-// The bit-sliced sum of the terms' words at word w (kLanes words): counter bit i of draw l in
-// sum[i], and which draws reach the minimum in reach. The counters are `bits` wide, enough for
-// the sum of the weights. Built for AVX2 and for the baseline processor; the loader picks the
-// one the processor runs.
-__attribute__((target_clones("avx2", "default"))) void
-sumWords(const uint64_t *const *termBits, const uint8_t *weights, unsigned terms, unsigned w,
-         unsigned minimum, unsigned bits, uint64_t sum[kCounterBits][kLanes], uint64_t reach[kLanes]) {
-  Words c[kCounterBits] = {};
-  for (unsigned j = 0; j < terms; ++j) {
-    Words b;
-    std::memcpy(&b, termBits[j] + w, sizeof b);
-    for (unsigned level = 0; level < bits; ++level) {
-      if (!((weights[j] >> level) & 1u))
-        continue;
-      Words carry = b;
-      for (unsigned i = level; i < bits; ++i) {
-        const Words t = c[i] & carry;
-        c[i] ^= carry;
-        carry = t;
-      }
-    }
-  }
-  // counter >= minimum, from the highest bit down.
-  Words greater = {}, equal = ~Words{};
-  for (unsigned i = bits; i-- > 0;) {
-    if ((minimum >> i) & 1u) {
-      equal &= c[i];
-    } else {
-      greater |= equal & c[i];
-      equal &= ~c[i];
-    }
-  }
-  const Words reached = minimum >> bits ? Words{} : (greater | equal);
-  std::memcpy(reach, &reached, sizeof reached);
-  for (unsigned i = 0; i < bits; ++i)
-    std::memcpy(sum[i], &c[i], sizeof c[i]);
-}
-
 // Draws [from, to) of word w.
 uint64_t drawsOfWord(unsigned w, unsigned from, unsigned to) {
   const unsigned first = w * 64, end = first + 64;
@@ -125,15 +87,70 @@ uint32_t BitSlicedTicket::hitsOn(const DrawRecord &draw, const DrawWindow *windo
 
 namespace {
 
-// Writes the results of the draws `due` of one word, whose counters are the first Bits words
-// of sum at lane l: the hits of draw b are bit b of each counter word.
+// One ticket's scan of a chunk: its terms as words of the bitmaps and their weights.
+struct ScanJob {
+  const BitSlicedTicket *ticket;
+  const uint64_t *termBits[BitSlicedTicket::kMaxTerms];
+  uint8_t weights[BitSlicedTicket::kMaxTerms];
+  unsigned terms;
+  const uint64_t *irregular;
+  const DrawRecord *chunkDraws;
+  const DrawWindow *windows;
+  unsigned from, to;
+  uint32_t minimum, least; // least: the minimum as the counters see it
+  uint32_t ticketNumber, firstDraw;
+};
+
+// The bit-sliced sum of the terms' words at word w (kLanes words), in counters Bits wide
+// (enough for the sum of the weights): counter bit i of the draws in c[i], and which draws
+// reach the minimum in reached.
 template <unsigned Bits>
-uint32_t readOut(const uint64_t (*sum)[kLanes], unsigned l, uint64_t due, uint32_t ticket, uint32_t firstDraw,
-                 CompareResult *out) {
-  uint64_t plane[Bits];
-#pragma GCC unroll 8
+[[gnu::always_inline]] inline void sumWords(const ScanJob &job, unsigned w, Words (&c)[Bits], Words &reached) {
   for (unsigned i = 0; i < Bits; ++i)
-    plane[i] = sum[i][l];
+    c[i] = Words{};
+  for (unsigned j = 0; j < job.terms; ++j) {
+    Words b;
+    std::memcpy(&b, job.termBits[j] + w, sizeof b);
+    if (job.weights[j] == 1) {
+#pragma GCC unroll 8
+      for (unsigned i = 0; i < Bits; ++i) {
+        const Words t = c[i] & b;
+        c[i] ^= b;
+        b = t;
+      }
+      continue;
+    }
+    for (unsigned level = 0; level < Bits; ++level) {
+      if (!((job.weights[j] >> level) & 1u))
+        continue;
+      Words carry = b;
+      for (unsigned i = level; i < Bits; ++i) {
+        const Words t = c[i] & carry;
+        c[i] ^= carry;
+        carry = t;
+      }
+    }
+  }
+  // counter >= minimum, from the highest bit down.
+  Words greater = {}, equal = ~Words{};
+#pragma GCC unroll 8
+  for (unsigned n = 0; n < Bits; ++n) {
+    const unsigned i = Bits - 1 - n;
+    if ((job.least >> i) & 1u) {
+      equal &= c[i];
+    } else {
+      greater |= equal & c[i];
+      equal &= ~c[i];
+    }
+  }
+  reached = job.least >> Bits ? Words{} : (greater | equal);
+}
+
+// Writes the results of the draws `due` of one word without irregular draws, whose counter
+// words are plane: the hits of draw b are bit b of each.
+template <unsigned Bits>
+[[gnu::always_inline]] inline uint32_t readOut(const uint64_t (&plane)[Bits], uint64_t due, uint32_t ticket,
+                                               uint32_t firstDraw, CompareResult *out) {
   CompareResult *at = out;
   while (due) {
     const unsigned b = unsigned(std::countr_zero(due));
@@ -147,27 +164,68 @@ uint32_t readOut(const uint64_t (*sum)[kLanes], unsigned l, uint64_t due, uint32
   return uint32_t(at - out);
 }
 
+// The same for a word holding irregular draws (odd), which are scored on their records.
+[[gnu::noinline]] uint32_t readOutIrregular(const ScanJob &job, const uint64_t *plane, unsigned bits, uint64_t due,
+                                            uint64_t odd, unsigned first, CompareResult *out) {
+  uint32_t n = 0;
+  while (due) {
+    const unsigned b = unsigned(std::countr_zero(due));
+    due &= due - 1;
+    const unsigned k = first + b;
+    uint32_t hits = 0;
+    if ((odd >> b) & 1u) {
+      hits = job.ticket->hitsOn(job.chunkDraws[k], job.windows);
+      if (hits < job.minimum)
+        continue;
+    } else {
+      for (unsigned i = 0; i < bits; ++i)
+        hits |= uint32_t((plane[i] >> b) & 1u) << i;
+    }
+    out[n++] = CompareResult{job.ticketNumber, job.firstDraw + k, hits};
+  }
+  return n;
+}
+
 // The scan with counters Bits wide.
-template <unsigned Bits, class IrregularHits>
-uint32_t scanWith(const uint64_t *const *termBits, const uint8_t *weights, unsigned terms,
-                  const DrawBitmaps &bitmaps, unsigned from, unsigned to, unsigned least,
-                  const IrregularHits &irregularHits, uint32_t ticket, uint32_t firstDraw, CompareResult *out) {
-  const uint64_t *const irregular = bitmaps.irregular();
+template <unsigned Bits> [[gnu::always_inline]] inline uint32_t scanWith(const ScanJob &job, CompareResult *out) {
   uint32_t written = 0;
-  for (unsigned w = from / 64 / kLanes * kLanes; w * 64 < to; w += kLanes) {
-    uint64_t sum[kCounterBits][kLanes], reach[kLanes];
-    sumWords(termBits, weights, terms, w, least, Bits, sum, reach);
+  for (unsigned w = job.from / 64 / kLanes * kLanes; w * 64 < job.to; w += kLanes) {
+    Words c[Bits], reached;
+    sumWords<Bits>(job, w, c, reached);
     for (unsigned l = 0; l < kLanes; ++l) {
-      const uint64_t range = drawsOfWord(w + l, from, to);
-      const uint64_t odd = irregular[w + l] & range;
-      const uint64_t due = reach[l] & range;
+      uint64_t plane[Bits];
+#pragma GCC unroll 8
+      for (unsigned i = 0; i < Bits; ++i)
+        plane[i] = c[i][l];
+      const uint64_t range = drawsOfWord(w + l, job.from, job.to);
+      const uint64_t odd = job.irregular[w + l] & range;
+      const uint64_t due = reached[l] & range;
+      const unsigned first = (w + l) * 64;
       if (odd == 0)
-        written += readOut<Bits>(sum, l, due, ticket, firstDraw + (w + l) * 64, out + written);
+        written += readOut<Bits>(plane, due, job.ticketNumber, job.firstDraw + first, out + written);
       else
-        written += irregularHits(sum, l, (due & ~odd) | odd, odd, Bits, (w + l) * 64, out + written);
+        written += readOutIrregular(job, plane, Bits, (due & ~odd) | odd, odd, first, out + written);
     }
   }
   return written;
+}
+
+// Each counter width built for AVX2 and for the baseline processor; the loader picks the one
+// the processor runs.
+[[gnu::target_clones("avx2", "default")]] uint32_t scan1(const ScanJob &job, CompareResult *out) {
+  return scanWith<1>(job, out);
+}
+[[gnu::target_clones("avx2", "default")]] uint32_t scan2(const ScanJob &job, CompareResult *out) {
+  return scanWith<2>(job, out);
+}
+[[gnu::target_clones("avx2", "default")]] uint32_t scan3(const ScanJob &job, CompareResult *out) {
+  return scanWith<3>(job, out);
+}
+[[gnu::target_clones("avx2", "default")]] uint32_t scan4(const ScanJob &job, CompareResult *out) {
+  return scanWith<4>(job, out);
+}
+[[gnu::target_clones("avx2", "default")]] uint32_t scan5(const ScanJob &job, CompareResult *out) {
+  return scanWith<5>(job, out);
 }
 
 } // namespace
@@ -175,47 +233,35 @@ uint32_t scanWith(const uint64_t *const *termBits, const uint8_t *weights, unsig
 uint32_t BitSlicedTicket::scan(const DrawBitmaps &bitmaps, const DrawRecord *chunkDraws,
                                const DrawWindow *windows, unsigned from, unsigned to, uint32_t minimum,
                                uint32_t ticket, uint32_t firstDraw, CompareResult *out) const {
-  const uint64_t *termBits[kMaxTerms];
-  uint8_t weights[kMaxTerms];
+  ScanJob job;
+  job.ticket = this;
+  job.terms = terms_;
   for (unsigned j = 0; j < terms_; ++j) {
-    termBits[j] = bitmaps.bits(term_[j].window, term_[j].number);
-    weights[j] = term_[j].weight;
+    job.termBits[j] = bitmaps.bits(term_[j].window, term_[j].number);
+    job.weights[j] = term_[j].weight;
   }
+  job.irregular = bitmaps.irregular();
+  job.chunkDraws = chunkDraws;
+  job.windows = windows;
+  job.from = from;
+  job.to = to;
+  job.minimum = minimum;
+  job.ticketNumber = ticket;
+  job.firstDraw = firstDraw;
   // Counters just wide enough for the ticket's weights: fewer bits to add and to read out.
   const unsigned bits = std::max(unsigned(std::bit_width(weights_)), 1u);
-  const unsigned least = std::min<uint32_t>(minimum, 1u << bits);
-  // A word holding irregular draws, which are scored on their records, goes draw by draw.
-  const auto irregularHits = [&](const uint64_t(*sum)[kLanes], unsigned l, uint64_t due, uint64_t odd,
-                                          unsigned counterBits, unsigned first, CompareResult *at) {
-    uint32_t n = 0;
-    while (due) {
-      const unsigned b = unsigned(std::countr_zero(due));
-      due &= due - 1;
-      const unsigned k = first + b;
-      uint32_t hits = 0;
-      if ((odd >> b) & 1u) {
-        hits = hitsOn(chunkDraws[k], windows);
-        if (hits < minimum)
-          continue;
-      } else {
-        for (unsigned i = 0; i < counterBits; ++i)
-          hits |= uint32_t((sum[i][l] >> b) & 1u) << i;
-      }
-      at[n++] = CompareResult{ticket, firstDraw + k, hits};
-    }
-    return n;
-  };
+  job.least = std::min<uint32_t>(minimum, 1u << bits);
   switch (bits) {
   case 1:
-    return scanWith<1>(termBits, weights, terms_, bitmaps, from, to, least, irregularHits, ticket, firstDraw, out);
+    return scan1(job, out);
   case 2:
-    return scanWith<2>(termBits, weights, terms_, bitmaps, from, to, least, irregularHits, ticket, firstDraw, out);
+    return scan2(job, out);
   case 3:
-    return scanWith<3>(termBits, weights, terms_, bitmaps, from, to, least, irregularHits, ticket, firstDraw, out);
+    return scan3(job, out);
   case 4:
-    return scanWith<4>(termBits, weights, terms_, bitmaps, from, to, least, irregularHits, ticket, firstDraw, out);
+    return scan4(job, out);
   default:
-    return scanWith<5>(termBits, weights, terms_, bitmaps, from, to, least, irregularHits, ticket, firstDraw, out);
+    return scan5(job, out);
   }
 }
 

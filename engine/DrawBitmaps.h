@@ -60,11 +60,13 @@ public:
                 unsigned from, unsigned to, uint32_t minimum, uint32_t ticket, uint32_t firstDraw,
                 CompareResult *out) const;
 
+  // The ticket's hits on one draw record, counted position by position.
+  uint32_t hitsOn(const DrawRecord &draw, const DrawWindow *windows) const;
+
 private:
   struct Term {
     uint8_t window, number, weight;
   };
-  uint32_t hitsOn(const DrawRecord &draw, const DrawWindow *windows) const;
 
   Term term_[kMaxTerms] = {};
   unsigned terms_ = 0;
