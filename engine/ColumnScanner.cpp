@@ -67,8 +67,8 @@ uint32_t ColumnScanner::scan(unsigned from, unsigned to, uint8_t minimum, uint32
 }
 
 template <bool anyColumn>
-uint32_t ColumnScanner::scanAvx2(unsigned from, unsigned to, uint8_t minimum, uint32_t ticket, uint32_t firstDraw,
-                                 CompareResult *out) const {
+uint32_t ColumnScanner::scanAvx2(unsigned from, unsigned to, uint8_t minimum, uint32_t ticket,
+                                 uint32_t firstDraw, CompareResult *out) const {
   return scanLanes<anyColumn, Lanes32>(from, to, minimum, ticket, firstDraw, out);
 }
 

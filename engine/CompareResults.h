@@ -10,7 +10,8 @@
 namespace zeblo::engine {
 
 // Two stores instead of three: ticket and draw number as one 64-bit word, then the hits.
-[[gnu::always_inline]] inline void writeResult(CompareResult *at, uint32_t ticket, uint32_t draw, uint32_t hits) {
+[[gnu::always_inline]] inline void writeResult(CompareResult *at, uint32_t ticket, uint32_t draw,
+                                               uint32_t hits) {
   if constexpr (std::endian::native == std::endian::little) {
     const uint64_t pair = uint64_t(ticket) | uint64_t(draw) << 32;
     std::memcpy(at, &pair, sizeof pair);

@@ -105,7 +105,8 @@ struct ScanJob {
 // (enough for the sum of the weights): counter bit i of the draws in c[i], and which draws
 // reach the minimum in reached.
 template <unsigned Bits>
-[[gnu::always_inline]] inline void sumWords(const ScanJob &job, unsigned w, Words (&c)[Bits], Words &reached) {
+[[gnu::always_inline]] inline void sumWords(const ScanJob &job, unsigned w, Words (&c)[Bits],
+                                            Words &reached) {
   for (unsigned i = 0; i < Bits; ++i)
     c[i] = Words{};
   for (unsigned j = 0; j < job.terms; ++j) {
@@ -165,8 +166,8 @@ template <unsigned Bits>
 }
 
 // The same for a word holding irregular draws (odd), which are scored on their records.
-[[gnu::noinline]] uint32_t readOutIrregular(const ScanJob &job, const uint64_t *plane, unsigned bits, uint64_t due,
-                                            uint64_t odd, unsigned first, CompareResult *out) {
+[[gnu::noinline]] uint32_t readOutIrregular(const ScanJob &job, const uint64_t *plane, unsigned bits,
+                                            uint64_t due, uint64_t odd, unsigned first, CompareResult *out) {
   uint32_t n = 0;
   while (due) {
     const unsigned b = unsigned(std::countr_zero(due));
@@ -187,7 +188,8 @@ template <unsigned Bits>
 }
 
 // The scan with counters Bits wide.
-template <unsigned Bits> [[gnu::always_inline]] inline uint32_t scanWith(const ScanJob &job, CompareResult *out) {
+template <unsigned Bits>
+[[gnu::always_inline]] inline uint32_t scanWith(const ScanJob &job, CompareResult *out) {
   uint32_t written = 0;
   for (unsigned w = job.from / 64 / kLanes * kLanes; w * 64 < job.to; w += kLanes) {
     Words c[Bits], reached;

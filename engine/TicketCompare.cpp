@@ -10,9 +10,11 @@
 //
 // When the draw positions a mode reads fit on the stack column by column (DrawColumns), every
 // ticket becomes a short list of (column, value, weight) terms and is scored against 64 draws
-// at a time (ColumnScanner); the digit games all go this way. Lotto and keno games are held
-// number by number (DrawBitmaps), and a ticket's hits on 64 draws are a bit-sliced sum of the
-// words of its numbers (BitSlicedTicket). What is left (tickets holding numbers of 128 and more)
+// at a time (ColumnScanner); the digit games all go this way. Lotto and keno games, and terms
+// that compare a byte with a window of several positions, are held number by number
+// (DrawBitmaps), and a ticket's hits on 64 draws are a bit-sliced sum of the words of its
+// numbers (BitSlicedTicket). Both scans are built for AVX2 and for the baseline processor and
+// pick one at run time. What is left (tickets holding numbers of 128 and more)
 // is scored pair by pair with a few table lookups on the draw record.
 #include "engine/ColumnScanner.h"
 #include "engine/DrawBitmaps.h"
