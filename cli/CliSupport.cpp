@@ -4,6 +4,7 @@
 #include "cli/Commands.h"
 #include "gamefile/core/DrawCheck.h"
 #include "gamefile/core/GameFile.h"
+#include "textio/core/ImportText.h"
 
 #include <algorithm>
 #include <cerrno>
@@ -100,12 +101,25 @@ int fileError(const std::string &path, const std::string &what, int error) {
   return kUsage;
 }
 
-bool readInput(const std::string &path, std::vector<uint8_t> &bytes, int &exitCode) {
-  FileResult result = readWholeFile(path, bytes);
+bool readInput(const std::string &path, std::vector<uint8_t> &bytes, size_t maxBytes, const Message &tooLarge,
+               int &exitCode, FileStamp *stamp) {
+  FileResult result = readWholeFile(path, bytes, maxBytes, stamp);
+  if (result.tooLarge()) {
+    exitCode = refuse(tooLarge);
+    return false;
+  }
   if (!result.ok) {
     exitCode = fileError(path, "read", result.error);
     return false;
   }
+  return true;
+}
+
+bool readImportInput(const std::string &path, const char *title, std::string &text, int &exitCode) {
+  std::vector<uint8_t> bytes;
+  if (!readInput(path, bytes, kMaxImportTextSize, importTextTooLargeMessage(path, title), exitCode))
+    return false;
+  text.assign(bytes.begin(), bytes.end());
   return true;
 }
 
@@ -123,9 +137,9 @@ int writeOutput(const std::optional<std::string> &path, std::string_view bytes) 
   return kSuccess;
 }
 
-std::optional<GameImage> loadGame(const std::string &path, int &exitCode) {
+std::optional<GameImage> loadGame(const std::string &path, int &exitCode, FileStamp *stamp) {
   std::vector<uint8_t> bytes;
-  if (!readInput(path, bytes, exitCode))
+  if (!readInput(path, bytes, kMaxGameFileSize, invalidGameFileMessage(), exitCode, stamp))
     return std::nullopt;
   Outcome<GameImage> opened = openGameFromBytes(bytes.data(), bytes.size());
   if (opened.ok())
@@ -139,8 +153,8 @@ std::optional<GameImage> loadGame(const std::string &path, int &exitCode) {
   return std::nullopt;
 }
 
-std::optional<GameImage> loadCheckedGame(const std::string &path, int &exitCode) {
-  std::optional<GameImage> game = loadGame(path, exitCode);
+std::optional<GameImage> loadCheckedGame(const std::string &path, int &exitCode, FileStamp *stamp) {
+  std::optional<GameImage> game = loadGame(path, exitCode, stamp);
   if (!game)
     return std::nullopt;
   if (auto invalid = findDrawProblem(game->view(), true)) {
@@ -156,17 +170,18 @@ std::optional<GameCommand> startGameCommand(const Command &command, const std::v
   std::optional<Arguments> parsed = startCommand(command, args, options, positionalCount, exitCode, flags);
   if (!parsed)
     return std::nullopt;
-  std::optional<GameImage> game = loadCheckedGame(parsed->positional[0], exitCode);
+  FileStamp stamp;
+  std::optional<GameImage> game = loadCheckedGame(parsed->positional[0], exitCode, &stamp);
   if (!game)
     return std::nullopt;
-  return GameCommand{std::move(*parsed), std::move(*game)};
+  return GameCommand{std::move(*parsed), std::move(*game), stamp};
 }
 
 std::optional<TicketImage> loadTickets(const std::string &path, const GameView &game, int &exitCode) {
   std::vector<uint8_t> bytes;
-  if (!readInput(path, bytes, exitCode))
+  if (!readInput(path, bytes, kMaxTicketFileSize, invalidTicketFileMessage(), exitCode))
     return std::nullopt;
-  Outcome<TicketImage> opened = openTicketFile(path, game);
+  Outcome<TicketImage> opened = openTicketBytes(std::move(bytes), game);
   if (!opened.ok()) {
     exitCode = refuse(opened);
     return std::nullopt;

@@ -2,6 +2,7 @@
 // files, loading a game, and turning outcomes into messages and exit codes.
 #pragma once
 
+#include "base/FileIo.h"
 #include "base/FileNames.h"
 #include "base/Outcome.h"
 #include "gamefile/core/GameImage.h"
@@ -57,23 +58,31 @@ int usageError(const std::string &command, const std::string &error);
 // A file that cannot be read or written: exit code 2.
 int fileError(const std::string &path, const std::string &what, int error);
 
-// Whole-file read; false after reporting the failure (exit code 2).
-bool readInput(const std::string &path, std::vector<uint8_t> &bytes, int &exitCode);
+// Whole-file read of at most maxBytes; false after reporting the failure: a file that cannot be
+// read with exit code 2, a larger one refused with tooLarge (exit code 1) before it is read.
+bool readInput(const std::string &path, std::vector<uint8_t> &bytes, size_t maxBytes, const Message &tooLarge,
+               int &exitCode, FileStamp *stamp = nullptr);
+
+// The text of an import (game text, ticket text, CSV draws), at most kMaxImportTextSize bytes;
+// a larger file is refused under the import's title. False after reporting the failure.
+bool readImportInput(const std::string &path, const char *title, std::string &text, int &exitCode);
 
 // Writes the bytes to the file named by -o (atomically) or to standard output. Returns the exit code.
 int writeOutput(const std::optional<std::string> &path, std::string_view bytes);
 
-// A game file opened as the GameBox opens it (no draw check). Reports failures itself.
-std::optional<GameImage> loadGame(const std::string &path, int &exitCode);
+// A game file opened as the GameBox opens it (no draw check). Reports failures itself. stamp
+// (when given) describes what was read.
+std::optional<GameImage> loadGame(const std::string &path, int &exitCode, FileStamp *stamp = nullptr);
 
 // A game file opened and then checked as the GameBox does after an open; out-of-range numbers
 // are accepted as a user answering Yes would. Reports failures itself.
-std::optional<GameImage> loadCheckedGame(const std::string &path, int &exitCode);
+std::optional<GameImage> loadCheckedGame(const std::string &path, int &exitCode, FileStamp *stamp = nullptr);
 
 // A command whose first argument is a game file: the parsed arguments and the checked game.
 struct GameCommand {
   Arguments arguments;
   GameImage game;
+  FileStamp gameStamp; // what was read of the game file
 };
 std::optional<GameCommand> startGameCommand(const Command &command, const std::vector<std::string> &args,
                                             const std::set<std::string> &options, size_t positionalCount,

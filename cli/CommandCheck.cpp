@@ -38,11 +38,12 @@ int runCheck(const std::vector<std::string> &args) {
     return exitCode;
   unsigned outOfRange = reportNumbersOutOfRange(game->view());
   std::cout << path << ": " << game->view().drawCount() << " draws checked, ";
-  if (outOfRange == 0)
+  if (outOfRange == 0) {
     std::cout << "no problems\n";
-  else
-    std::cout << outOfRange << (outOfRange == 1 ? " number" : " numbers") << " out of range\n";
-  return kSuccess;
+    return kSuccess;
+  }
+  std::cout << outOfRange << (outOfRange == 1 ? " number" : " numbers") << " out of range\n";
+  return kRefused;
 }
 
 } // namespace
@@ -53,7 +54,9 @@ const Command checkCommand{
     "Opens the game file GAME and checks every draw as the GameBox does after an open. A file\n"
     "that is not a game file, or a draw with an invalid date or a number above 99, is refused\n"
     "(exit code 1). Numbers outside their set's range are listed, one line each, and do not\n"
-    "stop the check (the windows ask whether to go on). The last line sums up the check.\n",
+    "stop the check (the windows ask whether to go on). The last line sums up the check.\n\n"
+    "Exit codes: 0 a sound game, 1 any problem (a number out of range included), 2 a file that\n"
+    "cannot be read.\n",
     runCheck};
 
 } // namespace zeblo::cli

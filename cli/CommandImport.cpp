@@ -21,12 +21,11 @@ int runImport(const std::vector<std::string> &args) {
   if (!output)
     return usageError(importCommand.name, "the game file to write must be named with -o");
   const std::string &textPath = parsed->positional[0];
-  std::vector<uint8_t> text;
-  if (!readInput(textPath, text, exitCode))
+  std::string text;
+  if (!readImportInput(textPath, "File Import", text, exitCode))
     return exitCode;
 
-  Outcome<GameImage> imported =
-      importGameText(std::string_view(reinterpret_cast<const char *>(text.data()), text.size()), textPath);
+  Outcome<GameImage> imported = importGameText(text, textPath);
   if (!imported.ok())
     return refuse(*imported.message);
   GameImage &game = *imported.value;

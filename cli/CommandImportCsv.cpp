@@ -1,6 +1,7 @@
 #include "cli/CliSupport.h"
 #include "cli/Commands.h"
 
+#include "gamefile/core/GameFile.h"
 #include "gamefile/core/GameFileNames.h"
 #include "textio/core/CsvDrawImport.h"
 
@@ -38,8 +39,8 @@ int runImportCsv(const std::vector<std::string> &args) {
     if (!(order = dateOrderFromName(*dates)))
       return usageError(importCsvCommand.name, "--dates takes iso, us or dmy, not '" + *dates + "'");
   bool dryRun = arguments.flag("--dry-run");
-  std::vector<uint8_t> bytes;
-  if (!readInput(csvPath, bytes, exitCode))
+  std::string text;
+  if (!readImportInput(csvPath, csvImportTitle, text, exitCode))
     return exitCode;
 
   // With -o the game is only the definition of a new game that holds the file's draws.
@@ -52,9 +53,7 @@ int runImportCsv(const std::vector<std::string> &args) {
     target = std::move(*empty.value);
   } else
     target = std::move(parsed->game);
-  Outcome<CsvImportPlan> plan =
-      planCsvText(target.view(), std::string_view(reinterpret_cast<const char *>(bytes.data()), bytes.size()),
-                  mapping, order);
+  Outcome<CsvImportPlan> plan = planCsvText(target.view(), text, mapping, order);
   if (!plan.ok())
     return refuse(*plan.message);
   if (output && plan.value->newDraws.empty())
@@ -65,6 +64,9 @@ int runImportCsv(const std::vector<std::string> &args) {
   if (output)
     recordFileName(result.value->header(), savedGameName(*output).fileName); // as Save As names the game
   if (!dryRun && (output || !plan.value->newDraws.empty())) {
+    // Written over the game file read above: never over changes someone made in between.
+    if (!output && changedSince(gamePath, parsed->gameStamp))
+      return refuse(fileChangedOnDiskRefusal(gamePath));
     GameImage &game = *result.value;
     exitCode = writeOutput(output ? *output : gamePath,
                            std::string_view(reinterpret_cast<const char *>(game.data()), game.usedLength()));

@@ -20,13 +20,11 @@ int runTicketsImport(const std::vector<std::string> &args) {
     return usageError(ticketsImportCommand.name, "the ticket file to write must be named with -o");
   const std::string &gamePath = parsed->positional[0];
   std::optional<GameImage> game = loadCheckedGame(gamePath, exitCode);
-  std::vector<uint8_t> text;
-  if (!game || !readInput(parsed->positional[1], text, exitCode))
+  std::string text;
+  if (!game || !readImportInput(parsed->positional[1], "Play Import", text, exitCode))
     return exitCode;
 
-  Outcome<TicketImage> imported =
-      importTicketText(std::string_view(reinterpret_cast<const char *>(text.data()), text.size()),
-                       game->view(), fileNameOf(gamePath));
+  Outcome<TicketImage> imported = importTicketText(text, game->view(), fileNameOf(gamePath));
   if (!imported.ok())
     return refuse(imported);
   FileResult written = writeTicketFile(*output, *imported.value);

@@ -12,9 +12,9 @@ FileResult writeFileAtomically(const QString &path, const QByteArray &bytes) {
   return zeblo::writeFileAtomically(nativePath(path), bytes.constData(), size_t(bytes.size()));
 }
 
-FileResult readWholeFile(const QString &path, QByteArray &bytes) {
+FileResult readWholeFile(const QString &path, QByteArray &bytes, size_t maxBytes) {
   std::vector<uint8_t> data;
-  FileResult result = zeblo::readWholeFile(nativePath(path), data);
+  FileResult result = zeblo::readWholeFile(nativePath(path), data, maxBytes);
   bytes = QByteArray(reinterpret_cast<const char *>(data.data()), qsizetype(data.size()));
   return result;
 }

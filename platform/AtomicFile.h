@@ -11,6 +11,7 @@ namespace zeblo::platform {
 // The bytes go to a temporary file in the target's folder, which then replaces the target; on
 // failure the file that was there stays as it was.
 FileResult writeFileAtomically(const QString &path, const QByteArray &bytes);
-FileResult readWholeFile(const QString &path, QByteArray &bytes);
+// A file larger than maxBytes is refused before it is read (FileResult::tooLarge()).
+FileResult readWholeFile(const QString &path, QByteArray &bytes, size_t maxBytes = SIZE_MAX);
 
 } // namespace zeblo::platform

@@ -80,7 +80,7 @@ bool Profile::open(const QString &path) {
   if (!QDir().mkpath(QFileInfo(path).absolutePath()))
     return false;
   QByteArray text;
-  FileResult read = readWholeFile(path, text);
+  FileResult read = readWholeFile(path, text, kMaxFileSize);
   if (!read.ok && read.error != ENOENT)
     return false;
   if (read.ok) {

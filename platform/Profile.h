@@ -13,6 +13,7 @@
 
 #include <QByteArray>
 #include <QString>
+#include <cstddef>
 #include <cstdint>
 #include <map>
 #include <optional>
@@ -21,8 +22,13 @@ namespace zeblo::platform {
 
 class Profile {
 public:
+  // The largest profile file read: its few keys take a few kilobytes, so a larger file is no
+  // profile of this program and is refused before it is read.
+  static constexpr size_t kMaxFileSize = 1 << 20;
+
   // Opens (or starts) the profile at path, creating its folder. False when the folder cannot be
-  // created or an existing file cannot be read; the profile then stays closed.
+  // created or an existing file cannot be read or is larger than kMaxFileSize; the profile then
+  // stays closed.
   bool open(const QString &path);
   void close();
   bool isOpen() const { return open_; }

@@ -83,7 +83,7 @@ DrawServices DrawDialog::services() {
   s.show = [this](const Message &m) { return platform::showMessage(this, m); };
   s.writeGame = [this] {
     const GameImage &image = program_.game.gameImage;
-    return writeBuffer(program_, this, image.data(), image.usedLength(), program_.game.currentGamePath);
+    return writeGameFile(program_, this, image.data(), image.usedLength());
   };
   s.checkDraws = [this] { return checkGameDraws(program_, this); };
   s.rebuildList = [this] {
@@ -102,8 +102,8 @@ DrawServices DrawDialog::services() {
     return true;
   };
   s.reloadGame = [this] {
-    if (std::optional<Message> failed =
-            reloadGameFile(program_.game.gameImage, program_.game.currentGamePath)) {
+    if (std::optional<Message> failed = reloadGameFile(program_.game.gameImage, program_.game.currentGamePath,
+                                                       &program_.game.gameFileStamp)) {
       platform::showMessage(this, *failed);
       return false;
     }

@@ -1,6 +1,5 @@
 #include "editing/ui/GameEditingCommands.h"
 
-#include "base/FileIo.h"
 #include "base/FileNames.h"
 #include "editing/ui/DrawDialog.h"
 #include "editing/ui/GameInfoDialog.h"
@@ -15,17 +14,14 @@
 #include "shell/ui/ProgramResources.h"
 #include "textio/core/GameTextExport.h"
 #include "textio/core/GameTextImport.h"
-
-#include <cerrno>
-#include <vector>
+#include "textio/core/ImportText.h"
 
 namespace zeblo::ui {
 
 namespace {
 
 constexpr const char *kImportPattern = "*.ASC";
-
-Message importFileMessage(const char *text) { return Message{text, "File Import"}; }
+constexpr const char *kImportTitle = "File Import";
 
 QString stringOr(int id, const char *fallback) {
   std::optional<QString> text = loadProgramString(id);
@@ -98,16 +94,12 @@ bool GameEditingCommands::importGame() {
   if (box)
     box->update();
 
-  std::vector<uint8_t> bytes;
-  FileResult read = readWholeFile(textPath, bytes);
-  if (!read.ok) {
-    platform::showMessage(box, importFileMessage(read.error == ENOENT || read.error == EACCES
-                                                     ? "Cannot open input file."
-                                                     : "Cannot read file"));
+  Outcome<std::string> text = readImportText(textPath, kImportTitle);
+  if (!text.ok()) {
+    platform::showMessage(box, *text.message);
     return false;
   }
-  Outcome<GameImage> imported =
-      importGameText(std::string_view(reinterpret_cast<const char *>(bytes.data()), bytes.size()), textPath);
+  Outcome<GameImage> imported = importGameText(*text.value, textPath);
   if (!imported.ok()) {
     if (imported.message)
       platform::showMessage(box, *imported.message);

@@ -198,8 +198,7 @@ void GameInfoDialog::onCommand(int control) {
     GameInfoServices services{[this](const Message &m) { return platform::showMessage(this, m); },
                               [this] {
                                 const GameImage &image = program_.game.gameImage;
-                                return writeBuffer(program_, this, image.data(), image.usedLength(),
-                                                   program_.game.currentGamePath);
+                                return writeGameFile(program_, this, image.data(), image.usedLength());
                               },
                               [this] { return checkGameDraws(program_, this); }};
     std::optional<int> result = editor_->save(services);

@@ -4,9 +4,7 @@
 
 #include <cerrno>
 #include <cstring>
-#include <fcntl.h>
-#include <sys/stat.h>
-#include <unistd.h>
+#include <vector>
 
 namespace zeblo {
 
@@ -28,40 +26,12 @@ bool isSoundGame(const uint8_t *bytes, size_t length) {
   return view.usedLength() <= length;
 }
 
-class FileHandle {
-public:
-  explicit FileHandle(int fd) : fd_(fd) {}
-  ~FileHandle() {
-    if (fd_ >= 0)
-      ::close(fd_);
-  }
-  FileHandle(const FileHandle &) = delete;
-  FileHandle &operator=(const FileHandle &) = delete;
-  int get() const { return fd_; }
-
-private:
-  int fd_;
-};
-
-bool readAll(int fd, uint8_t *data, size_t size) {
-  while (size > 0) {
-    ssize_t n = ::read(fd, data, size);
-    if (n < 0 && errno == EINTR)
-      continue;
-    if (n <= 0)
-      return false;
-    data += n;
-    size -= size_t(n);
-  }
-  return true;
-}
-
 } // namespace
 
 Outcome<GameImage> openGameFromBytes(const uint8_t *bytes, size_t length) {
   if (length == 0)
     return Outcome<GameImage>::silentFailure();
-  if (!isSoundGame(bytes, length))
+  if (length > kMaxGameFileSize || !isSoundGame(bytes, length))
     return Outcome<GameImage>::failure(invalidGameFileMessage());
   std::optional<GameImage> image = GameImage::allocate(length);
   if (!image)
@@ -70,45 +40,65 @@ Outcome<GameImage> openGameFromBytes(const uint8_t *bytes, size_t length) {
   return Outcome<GameImage>::success(std::move(*image));
 }
 
-Outcome<GameImage> openGameFile(const std::string &path) {
-  FileHandle file(::open(path.c_str(), O_RDONLY | O_CLOEXEC));
-  if (file.get() < 0)
-    return Outcome<GameImage>::failure(openInputFileMessage());
-  struct stat info;
-  if (::fstat(file.get(), &info) != 0)
-    return Outcome<GameImage>::failure(fileInformationMessage());
-  size_t length = size_t(info.st_size);
-  if (length == 0)
-    return Outcome<GameImage>::silentFailure();
-  std::optional<GameImage> image = GameImage::allocate(length);
-  if (!image)
-    return Outcome<GameImage>::failure(openMemoryMessage());
-  if (!readAll(file.get(), image->data(), length))
-    return Outcome<GameImage>::failure(readFileMessage());
-  if (!isSoundGame(image->data(), length))
-    return Outcome<GameImage>::failure(invalidGameFileMessage());
-  return Outcome<GameImage>::success(std::move(*image));
+Outcome<GameImage> openGameFile(const std::string &path, FileStamp *stamp) {
+  std::vector<uint8_t> bytes;
+  FileResult read = readWholeFile(path, bytes, kMaxGameFileSize, stamp);
+  if (!read.ok)
+    return Outcome<GameImage>::failure(gameFileReadMessage(read));
+  return openGameFromBytes(bytes.data(), bytes.size());
 }
 
-std::optional<Message> writeBuffer(const std::string &path, const void *buffer, size_t length) {
-  FileResult result = writeFileAtomically(path, buffer, length);
+Message gameFileReadMessage(const FileResult &read) {
+  if (read.tooLarge())
+    return invalidGameFileMessage();
+  switch (read.step) {
+  case FileStep::Open:
+    return openInputFileMessage();
+  case FileStep::Information:
+    return fileInformationMessage();
+  default:
+    return readFileMessage();
+  }
+}
+
+std::optional<Message> writeBuffer(const std::string &path, const void *buffer, size_t length,
+                                   FileStamp *stamp) {
+  FileResult result = writeFileAtomically(path, buffer, length, stamp);
   if (result.ok)
     return std::nullopt;
-  switch (result.error) {
-  case ENOSPC:
-  case EDQUOT:
-  case EFBIG:
-    return setFileSizeMessage();
-  case EIO:
-    return writeFileMessage();
-  default:
-    // The path cannot be created or replaced: no permission, no such folder, read-only...
+  return writeFailureMessage(result);
+}
+
+// Creating the temporary file stands for opening the output file, and replacing the target
+// for opening it too: both fail on a folder or file that may not be written. A write that
+// runs out of room is the failed sizing of the file, which another name (another disk) may
+// mend; any other failure of the writing steps cannot write to the file.
+Message writeFailureMessage(const FileResult &written) {
+  switch (written.step) {
+  case FileStep::Create:
+  case FileStep::Rename:
     return openOutputFileMessage();
+  default:
+    if (written.error == ENOSPC || written.error == EDQUOT || written.error == EFBIG)
+      return setFileSizeMessage();
+    return writeFileMessage();
   }
 }
 
 std::optional<Message> writeGame(const GameImage &game, const std::string &path) {
   return writeBuffer(path, game.data(), game.usedLength());
+}
+
+Message fileChangedOnDiskQuestion(const std::string &path) {
+  return Message{path + " was changed by another program since ZEBLO read or saved it.\n\n"
+                        "Yes: overwrite those changes with what is shown here.\n"
+                        "No: keep the file as it is on disk and reopen it.",
+                 "File Changed on Disk!", MessageIcon::Warning, MessageButtons::YesNo};
+}
+
+Message fileChangedOnDiskRefusal(const std::string &path) {
+  return Message{path + " was changed by another program since it was read; nothing was written.",
+                 "File Changed on Disk!"};
 }
 
 Message openInputFileMessage() { return Message{"Cannot open input file.", "File Open"}; }

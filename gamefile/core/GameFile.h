@@ -2,6 +2,7 @@
 // that every file writer of the program uses.
 #pragma once
 
+#include "base/FileIo.h"
 #include "base/Message.h"
 #include "base/Outcome.h"
 #include "gamefile/core/GameImage.h"
@@ -13,19 +14,41 @@
 
 namespace zeblo {
 
+// The largest game file: the header and 65,535 draws (the draw count has 16 bits). A larger
+// file is no game file and is refused before it is read.
+inline constexpr size_t kMaxGameFileSize =
+    ZEBLO_GAME_HEADER_SIZE + size_t(UINT16_MAX) * ZEBLO_DRAW_RECORD_SIZE;
+
 // Reads the file into a fresh image of exactly the file's length. A 0-byte file fails without
-// a message; a file that is not a sound game file fails with invalidGameFileMessage().
-Outcome<GameImage> openGameFile(const std::string &path);
+// a message; a file that is not a sound game file (one larger than kMaxGameFileSize included)
+// fails with invalidGameFileMessage(). stamp (when given) describes what was read.
+Outcome<GameImage> openGameFile(const std::string &path, FileStamp *stamp = nullptr);
+
+// The message of Open game for a game file that could not be read (readWholeFile with
+// kMaxGameFileSize).
+Message gameFileReadMessage(const FileResult &read);
 
 // The checks of openGameFile on bytes already in memory.
 Outcome<GameImage> openGameFromBytes(const uint8_t *bytes, size_t length);
 
 // Writes the buffer as the whole content of the file, atomically. Returns the message to show
-// when the write failed; the file that was there is then unchanged.
-std::optional<Message> writeBuffer(const std::string &path, const void *buffer, size_t length);
+// when the write failed; the file that was there is then unchanged. stamp (when given)
+// describes what was written.
+std::optional<Message> writeBuffer(const std::string &path, const void *buffer, size_t length,
+                                   FileStamp *stamp = nullptr);
+
+// The message of Write buffer for the step of an atomic write that failed.
+Message writeFailureMessage(const FileResult &written);
 
 // Writes the used part of the game (never the spare room of the block).
 std::optional<Message> writeGame(const GameImage &game, const std::string &path);
+
+// Asked before a game or ticket file is saved over when someone else changed it on disk since
+// the program read or wrote it: Yes overwrites those changes, No keeps the file on disk and
+// reopens it.
+Message fileChangedOnDiskQuestion(const std::string &path);
+// The refusal of the command-line tool in the same case: nothing is written.
+Message fileChangedOnDiskRefusal(const std::string &path);
 
 Message openInputFileMessage();
 Message fileInformationMessage();

@@ -373,6 +373,7 @@ void PlayBox::onCommand(int id) {
   case playbox::Save:
     if (saveTicketFile())
       showSaved();
+    saveCancelled_ = false;
     break;
   case playbox::SaveAs:
     if (saveTicketFileAs())
@@ -562,13 +563,21 @@ bool PlayBox::openTicketFile() {
     return false;
   }
   ticketFilePath_ = program_.game.fileDialogPath;
-  Outcome<TicketImage> opened = zeblo::openTicketFile(ticketFilePath_, program_.game.gameImage.view());
+  return loadTicketFile();
+}
+
+// Reads the ticket file at ticketFilePath_ into the PlayBox, after closeTicketFile.
+bool PlayBox::loadTicketFile() {
+  FileStamp stamp;
+  Outcome<TicketImage> opened =
+      zeblo::openTicketFile(ticketFilePath_, program_.game.gameImage.view(), &stamp);
   if (!opened.ok()) {
     if (opened.message)
       platform::showMessage(this, *opened.message);
     return false;
   }
   ticketImage_ = std::move(*opened.value);
+  ticketFileStamp_ = stamp;
   if (!buildTicketListText())
     return false;
   titlePath_ = ticketFilePath_;
@@ -585,9 +594,13 @@ bool PlayBox::saveTicketFile() {
     return true;
   if (ticketFileUnnamed_)
     return saveTicketFileAs();
+  if (!maySaveOver(this, ticketFilePath_, ticketFileStamp_)) {
+    reopenTicketFile();
+    return false;
+  }
   exportComment();
   std::vector<uint8_t> bytes = savedTicketBytes(ticketImage_);
-  if (!writeBuffer(program_, this, bytes.data(), bytes.size(), ticketFilePath_))
+  if (!writeBuffer(program_, this, bytes.data(), bytes.size(), ticketFilePath_, &ticketFileStamp_))
     return false;
   if (comment_)
     comment_->resetChanged();
@@ -598,6 +611,21 @@ bool PlayBox::saveTicketFile() {
   return true;
 }
 
+// The user kept the ticket file as another program left it: the tickets in memory give way to
+// the file on disk (a new file when it can no longer be opened). The command that was saving
+// stops there, as after Cancel.
+void PlayBox::reopenTicketFile() {
+  ticketsChanged_ = false;
+  if (comment_)
+    comment_->resetChanged();
+  if (list_)
+    list_->resetChanged();
+  closeTicketFile();
+  if (loadTicketFile() || newTicketFile())
+    rebuildTicketPanes(playbox::Open);
+  saveCancelled_ = true;
+}
+
 bool PlayBox::saveTicketFileAs() {
   exportComment();
   if (comment_)
@@ -606,7 +634,7 @@ bool PlayBox::saveTicketFileAs() {
     list_->resetChanged();
   const std::string initial = reportPath(ticketFilePath_, platform::toLatin1(programString(33)));
   std::vector<uint8_t> bytes = savedTicketBytes(ticketImage_);
-  if (!saveAs(program_, this, bytes.data(), bytes.size(), initial, 13))
+  if (!saveAs(program_, this, bytes.data(), bytes.size(), initial, 13, &ticketFileStamp_))
     return false;
   ticketFilePath_ = program_.game.fileDialogPath;
   titlePath_ = ticketFilePath_;

@@ -140,6 +140,8 @@ private:
   bool closeTicketFile();
   bool newTicketFile();
   bool openTicketFile();
+  bool loadTicketFile();
+  void reopenTicketFile();
   bool saveTicketFile();
   bool saveTicketFileAs();
   bool importTicketFile();
@@ -162,6 +164,7 @@ private:
   bool ticketsChanged_ = false;
   bool saveCancelled_ = false;
   bool ticketFileUnnamed_ = false;
+  FileStamp ticketFileStamp_; // what was last read from or written to ticketFilePath_
   std::string ticketListText_;
   std::string gameFileName_;
   std::string ticketFilePath_;

@@ -3,6 +3,7 @@
 // the windows that need them.
 #pragma once
 
+#include "base/FileIo.h"
 #include "gamefile/core/GameImage.h"
 
 #include <cstdint>
@@ -42,6 +43,11 @@ struct GameState {
   bool rangeErrorsAccepted = false;
   std::vector<char> displayLines; // the draw list, 136 bytes a line; empty when none
   uint16_t currentCommand = 0;
+  // What was last read from or written to currentGamePath, to see changes others made since.
+  FileStamp gameFileStamp;
+  // Set when the user chose to keep the game file as another program left it: the command
+  // that wrote reopens it once its window has closed.
+  bool reopenGameFile = false;
 
   bool loaded() const { return gameImage.loaded(); }
   unsigned drawCount() const { return loaded() ? gameImage.view().drawCount() : 0; }
@@ -52,6 +58,7 @@ struct GameState {
     displayLines.clear();
     displayLines.shrink_to_fit();
     cageCount = 0;
+    gameFileStamp = FileStamp();
   }
 };
 

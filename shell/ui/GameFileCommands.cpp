@@ -123,6 +123,7 @@ void drawCommand(Program &program, GameBox &box, int id) {
     box.setSavedNoticePending();
     box.client()->update();
   }
+  reopenGameIfAsked(program, box);
 }
 
 void changeGameCommand(Program &program, GameBox &box) {
@@ -136,6 +137,7 @@ void changeGameCommand(Program &program, GameBox &box) {
       program.hooks.resetBucket(); // the cages' ranges may have changed
     box.showChangedGame();
   }
+  reopenGameIfAsked(program, box);
 }
 
 void defaultWindowsCommand(Program &program, GameBox &box) {
@@ -183,7 +185,8 @@ bool openGame(Program &program, QWidget *frame, QWidget *owner) {
   }
   game.openWithoutDialog = false;
 
-  Outcome<GameImage> opened = openGameFile(game.fileDialogPath);
+  FileStamp stamp;
+  Outcome<GameImage> opened = openGameFile(game.fileDialogPath, &stamp);
   if (!opened.ok()) {
     if (opened.message) {
       show(owner, *opened.message);
@@ -193,6 +196,7 @@ bool openGame(Program &program, QWidget *frame, QWidget *owner) {
     return false;
   }
   game.gameImage = std::move(*opened.value);
+  game.gameFileStamp = stamp;
   // The opened file is the current game file: later edits are written to it, and the next
   // open dialog starts in its folder.
   game.currentGamePath = game.fileDialogPath;
@@ -204,14 +208,40 @@ bool openGame(Program &program, QWidget *frame, QWidget *owner) {
   return true;
 }
 
-bool writeBuffer(Program &program, QWidget *owner, const void *buffer, size_t length,
-                 const std::string &path) {
-  if (std::optional<Message> failure = zeblo::writeBuffer(path, buffer, length)) {
+bool writeBuffer(Program &program, QWidget *owner, const void *buffer, size_t length, const std::string &path,
+                 FileStamp *stamp) {
+  if (std::optional<Message> failure = zeblo::writeBuffer(path, buffer, length, stamp)) {
     show(owner, *failure);
     return false;
   }
   program.game.noFileYet = false;
   return true;
+}
+
+bool maySaveOver(QWidget *owner, const std::string &path, const FileStamp &stamp) {
+  return !changedSince(path, stamp) ||
+         platform::showMessage(owner, fileChangedOnDiskQuestion(path)) == MessageAnswer::Yes;
+}
+
+bool writeGameFile(Program &program, QWidget *owner, const void *buffer, size_t length) {
+  GameState &game = program.game;
+  if (!maySaveOver(owner, game.currentGamePath, game.gameFileStamp)) {
+    game.reopenGameFile = true;
+    return false;
+  }
+  return writeBuffer(program, owner, buffer, length, game.currentGamePath, &game.gameFileStamp);
+}
+
+void reopenGameIfAsked(Program &program, GameBox &box) {
+  GameState &game = program.game;
+  if (!game.reopenGameFile)
+    return;
+  game.reopenGameFile = false;
+  game.currentCommand = command::Open;
+  program.closeGame();
+  game.openWithoutDialog = true;
+  if (openGame(program, &box, &box))
+    showLoadedGame(program, box, LoadedBy::Open);
 }
 
 namespace {
@@ -260,7 +290,7 @@ bool saveAs(Program &program, QWidget *owner, const std::function<std::string(co
 }
 
 bool saveAs(Program &program, QWidget *owner, const void *buffer, size_t length,
-            const std::string &initialName, int titleStringId) {
+            const std::string &initialName, int titleStringId, FileStamp *stamp) {
   GameState &game = program.game;
   const bool isGame = game.loaded() && buffer == game.gameImage.data();
   SavedGameName gameName;
@@ -276,7 +306,7 @@ bool saveAs(Program &program, QWidget *owner, const void *buffer, size_t length,
     if (program.gameBox())
       updateTitle(program, program.gameBox(), programString(programstring::GameBoxTitle));
   }
-  if (!writeBuffer(program, owner, buffer, length, target))
+  if (!writeBuffer(program, owner, buffer, length, target, isGame ? &game.gameFileStamp : stamp))
     return false;
   if (!isGame)
     return true;

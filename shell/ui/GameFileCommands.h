@@ -4,6 +4,7 @@
 // question, the draw check as the windows run it, and the GameBox title bar.
 #pragma once
 
+#include "base/FileIo.h"
 #include "gamefile/core/GameImage.h"
 #include "platform/FileDialog.h"
 
@@ -39,15 +40,31 @@ bool runGameFileDialog(Program &program, QWidget *owner, const QString &title, c
 // read and its signature is right.
 bool openGame(Program &program, QWidget *frame, QWidget *owner);
 
-// Writes length bytes of buffer as the whole file at path, atomically; clears noFileYet.
-bool writeBuffer(Program &program, QWidget *owner, const void *buffer, size_t length,
-                 const std::string &path);
+// Writes length bytes of buffer as the whole file at path, atomically; clears noFileYet. A failed
+// write shows its message and leaves the file that was there as it was. stamp (when given)
+// then describes what was written.
+bool writeBuffer(Program &program, QWidget *owner, const void *buffer, size_t length, const std::string &path,
+                 FileStamp *stamp = nullptr);
+
+// Whether a file the program read (or wrote) may now be saved over: when another program
+// changed it since (stamp), the user is asked; No keeps the file on disk (false).
+bool maySaveOver(QWidget *owner, const std::string &path, const FileStamp &stamp);
+
+// Writes the game (buffer: the game image or a new image of it) over currentGamePath after
+// maySaveOver. When the user keeps the file on disk, nothing is written, reopenGameFile is set
+// and the result is false.
+bool writeGameFile(Program &program, QWidget *owner, const void *buffer, size_t length);
+
+// Reopens currentGamePath as Open does when writeGameFile left reopenGameFile set; the command
+// that wrote calls it once its window has closed.
+void reopenGameIfAsked(Program &program, GameBox &box);
 
 // Save As for every file the program writes. When buffer is the game image, the naming rule of
 // game files applies to the chosen path before anything else: the question "Overwrite File?"
-// is about the path that is finally written, and the game records its new name.
+// is about the path that is finally written, and the game records its new name (and the stamp of
+// the saved file). stamp (when given) describes what was written.
 bool saveAs(Program &program, QWidget *owner, const void *buffer, size_t length,
-            const std::string &initialName, int titleStringId);
+            const std::string &initialName, int titleStringId, FileStamp *stamp = nullptr);
 // Save As of a file whose bytes depend on the path chosen (a picture whose type follows its name).
 bool saveAs(Program &program, QWidget *owner,
             const std::function<std::string(const std::string &path)> &content,

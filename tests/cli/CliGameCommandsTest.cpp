@@ -60,7 +60,7 @@ TEST_F(CliGame, CheckAcceptsReportsAndRefuses) {
   bytes[105 + 2] = 2; // set 1's low: the 1s of draws 4 and 12 fall outside
   writeFile(game, bytes);
   ToolResult outOfRange = runZeblo("check " + quoted(game));
-  EXPECT_EQ(outOfRange.exitCode, 0);
+  EXPECT_EQ(outOfRange.exitCode, 1); // every problem listed, then a damaged game for scripts
   EXPECT_EQ(outOfRange.out, "Number Out of Range: Draw = 4, Number = 1\n"
                             "Number Out of Range: Draw = 12, Number = 1\n" +
                                 game.string() + ": 12 draws checked, 2 numbers out of range\n");

@@ -358,6 +358,12 @@ TEST(DrawEntry, CancelAfterNextReloadsTheFile) {
   EXPECT_EQ(game.header().drawCount, 1);
   EXPECT_EQ(game.draw(0).drawnNumbers[0], 1);
 
+  // A file grown past any game (sparse) is refused by its size; the game stays as it is.
+  ASSERT_FALSE(writeGame(game, path));
+  std::filesystem::resize_file(path, uint64_t(3) << 30);
+  EXPECT_EQ(reloadGameFile(game, path), reloadReadMessage());
+  EXPECT_EQ(game.header().drawCount, 1);
+
   std::filesystem::remove(path);
   EXPECT_EQ(reloadGameFile(game, path), reloadOpenMessage());
 }

@@ -3,6 +3,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cerrno>
 #include <cstdio>
 #include <cstring>
 #include <filesystem>
@@ -174,4 +175,58 @@ TEST(GameFileNames, OpenDialogStartsInTheFolderOfTheLastGame) {
   EXPECT_EQ(fileDialogStartName("/games/lotto.zeb", false), "/games/*.ZEB");
   EXPECT_EQ(fileDialogStartName("lotto.zeb", false), "*.ZEB");
   EXPECT_EQ(fileDialogStartName("/games/lotto.zeb", true), "*.ZEB");
+}
+
+// A game file holds at most its header and 65,535 draws: the largest sound file opens, one byte
+// more is refused by its size as no game file, and a disk image is refused without being read.
+TEST_F(GameFileTest, SizeLimitOfGameFiles) {
+  EXPECT_EQ(kMaxGameFileSize, 160u + 65535u * 24u);
+  std::vector<uint8_t> largest = gameBytes(2);
+  largest.resize(kMaxGameFileSize);
+  EXPECT_TRUE(openGameFile(put("largest.zeb", largest)).ok());
+  EXPECT_TRUE(openGameFromBytes(largest.data(), largest.size()).ok());
+
+  for (uint64_t size : {uint64_t(kMaxGameFileSize) + 1, uint64_t(3) << 30}) {
+    SCOPED_TRACE(size);
+    std::string path = put("image.zeb", gameBytes(2));
+    std::filesystem::resize_file(path, size); // sparse
+    FileStamp stamp;
+    Outcome<GameImage> opened = openGameFile(path, &stamp);
+    EXPECT_FALSE(opened.ok());
+    EXPECT_EQ(opened.message, invalidGameFileMessage());
+    EXPECT_FALSE(stamp.known);
+  }
+  largest.push_back(0);
+  EXPECT_EQ(openGameFromBytes(largest.data(), largest.size()).message, invalidGameFileMessage());
+}
+
+// Write buffer answers a failure at each step of the atomic write with its own message and
+// leaves the file that was there byte for byte.
+TEST_F(GameFileTest, FailedWriteStepsGiveTheirMessages) {
+  const std::vector<uint8_t> old = gameBytes(3);
+  const std::string path = put("LOTTO.ZEB", old);
+  const std::vector<uint8_t> changed = gameBytes(4);
+  const Message openOutput{"Cannot open output file", "DosOpen"};
+  const Message sizeFailed{"DosSetFileSize, Failed. Change file name and retry", "BufferWrite"};
+  const Message writeFailed{"Cannot write to file.", "BufferWrite"};
+  struct Case {
+    FileStep step;
+    int error;
+    Message message;
+  } cases[] = {
+      {FileStep::Create, EACCES, openOutput}, {FileStep::Create, ENOSPC, openOutput},
+      {FileStep::Write, ENOSPC, sizeFailed},  {FileStep::Write, EIO, writeFailed},
+      {FileStep::Flush, EDQUOT, sizeFailed},  {FileStep::Flush, EIO, writeFailed},
+      {FileStep::Sync, EIO, writeFailed},     {FileStep::Close, EIO, writeFailed},
+      {FileStep::Rename, EACCES, openOutput}, {FileStep::Rename, EXDEV, openOutput},
+  };
+  for (const Case &c : cases) {
+    SCOPED_TRACE(int(c.step));
+    ScopedWriteFailure failing(c.step, c.error);
+    FileStamp stamp;
+    EXPECT_EQ(writeBuffer(path, changed.data(), changed.size(), &stamp), c.message);
+    EXPECT_FALSE(stamp.known);
+    EXPECT_EQ(contents(path), old);
+    EXPECT_EQ(std::distance(std::filesystem::directory_iterator(folder), {}), 1);
+  }
 }

@@ -128,6 +128,25 @@ TEST_F(TicketFileOnDisk, RefusesFilesOfOtherGamesAndDamagedFiles) {
   }
 }
 
+// A ticket file holds at most its header, 65,535 tickets and the tail: the largest opens, one
+// byte more is refused by its size as no ticket file, and so is a disk image, without reading it.
+TEST_F(TicketFileOnDisk, SizeLimitOfTicketFiles) {
+  EXPECT_EQ(kMaxTicketFileSize, 592u + 65535u * 18u);
+  std::vector<uint8_t> largest = savedTicketBytes(image);
+  largest.resize(kMaxTicketFileSize);
+  EXPECT_TRUE(openTicketFile(write(largest), GameView(game.data())).ok());
+  for (uint64_t size : {uint64_t(kMaxTicketFileSize) + 1, uint64_t(3) << 30}) {
+    SCOPED_TRACE(size);
+    std::string path = write(savedTicketBytes(image));
+    std::filesystem::resize_file(path, size); // sparse
+    Outcome<TicketImage> opened = openTicketFile(path, GameView(game.data()));
+    EXPECT_FALSE(opened.ok());
+    EXPECT_EQ(opened.message, invalidTicketFileMessage());
+  }
+  largest.push_back(0);
+  EXPECT_EQ(openTicketBytes(largest, GameView(game.data())).message, invalidTicketFileMessage());
+}
+
 TEST_F(TicketFileOnDisk, MissingFileCannotBeOpened) {
   Outcome<TicketImage> opened = openTicketFile((dir / "NONE.PLA").string(), GameView(game.data()));
   EXPECT_FALSE(opened.ok());

@@ -1,5 +1,6 @@
 #include "platform/Control.h"
 #include "platform/FrameWindow.h"
+#include "platform/HelpBuild.h"
 #include "platform/HelpManager.h"
 #include "platform/TemplateDialog.h"
 
@@ -11,6 +12,7 @@
 #include <QTemporaryDir>
 #include <QTextBrowser>
 #include <QtTest>
+#include <sstream>
 
 using namespace zeblo::platform;
 
@@ -178,6 +180,54 @@ private slots:
       QVERIFY2(library.panel(panel), qPrintable(QString::number(panel)));
       QVERIFY(library.panel(panel)->text.size() > 200);
     }
+  }
+
+  // The build step on source files: a broken link is refused with the source's path and line,
+  // and the library that was there stays as it was.
+  void buildStepRefusesBrokenSourcesAndWritesNothing() {
+    const QString folder = dir_.filePath("build-step");
+    QVERIFY(QDir().mkpath(folder));
+    auto put = [&](const QString &name, const QByteArray &text) {
+      QFile file(folder + u'/' + name);
+      file.open(QIODevice::WriteOnly);
+      file.write(text);
+      return (folder + u'/' + name).toStdString();
+    };
+    const std::string a = put("1-a.panels", "= 1 A\nSee the ({2 Quick push\nbuttons}) here.\n");
+    const std::string b = put("2-b.panels", "= 2 B\n- an item with {3 a link\nleft open} and {1 A}.\n");
+    const std::string output = (folder + "/PMZEBLO.HLP").toStdString();
+    put("PMZEBLO.HLP", "the library before");
+    std::ostringstream errors;
+    QCOMPARE(buildHelpLibrary(output, {a, b}, errors), 1);
+    QCOMPARE(QString::fromStdString(errors.str()),
+             QString::fromStdString(b + ":2: \"{\" that is not part of a link {<panel> <text>}\n" + b +
+                                    ":3: \"}\" that is not part of a link {<panel> <text>}\n"));
+    QFile kept(QString::fromStdString(output));
+    QVERIFY(kept.open(QIODevice::ReadOnly));
+    QCOMPARE(kept.readAll(), QByteArray("the library before"));
+
+    const std::string fixed = put("2-b.panels", "= 2 B\n- an item with {1 a link\n  over two lines}.\n");
+    std::ostringstream none;
+    QCOMPARE(buildHelpLibrary(output, {a, fixed}, none), 0);
+    QCOMPARE(none.str(), std::string());
+    HelpLibrary library;
+    QVERIFY(library.load(QString::fromStdString(output)));
+    QCOMPARE(HelpLibrary::toHtml(*library.panel(1)),
+             QStringLiteral("<h2>A</h2><p>See the (<a href=\"panel:2\">Quick push buttons</a>) here.</p>"));
+  }
+
+  // The GameBox's link to its quick push buttons, written over two lines, is a link.
+  void gameBoxLinkAcrossLinesIsALink() {
+    HelpLibrary library;
+    QVERIFY(library.load(QStringLiteral(ZEBLO_BIN_DIR) + "/PMZEBLO.HLP"));
+    int found = 0;
+    for (const auto &[number, panel] : library.panels())
+      if (panel.text.contains(QStringLiteral("{3082 Quick push"))) {
+        ++found;
+        QVERIFY(HelpLibrary::toHtml(panel).contains(
+            QStringLiteral("<a href=\"panel:3082\">Quick push buttons</a>")));
+      }
+    QVERIFY(found > 0);
   }
 
   void missingLibraryCreatesNoInstance() {

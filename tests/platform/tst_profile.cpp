@@ -77,6 +77,28 @@ private slots:
     QVERIFY(!profile.isOpen());
   }
 
+  // A file far larger than any profile (a disk image by mistake) is refused by its size before
+  // it is read: the profile stays closed and the file is left alone. One at the limit is read
+  // (and is damaged).
+  void oversizedFileIsRefusedBeforeItIsRead() {
+    for (qint64 size : {qint64(Profile::kMaxFileSize) + 1, qint64(3) << 30}) {
+      QVERIFY(QDir().mkpath(dir_.filePath("zeblo")));
+      QFile file(path());
+      QVERIFY(file.open(QIODevice::WriteOnly));
+      QVERIFY(file.resize(size)); // sparse
+      file.close();
+      Profile profile;
+      QVERIFY(!profile.open(path()));
+      QVERIFY(!profile.isOpen());
+      QCOMPARE(QFileInfo(path()).size(), size);
+      QVERIFY(!QFile::exists(path() + ".damaged"));
+    }
+    QVERIFY(QFile::resize(path(), qint64(Profile::kMaxFileSize)));
+    Profile profile;
+    QVERIFY(profile.open(path()));
+    QVERIFY(profile.wasDamaged());
+  }
+
   void damagedFileOpensEmptyAndIsKeptAside_data() {
     QTest::addColumn<QByteArray>("text");
     QTest::newRow("garbage") << QByteArray("\x00\x01\x02 binary junk", 16);

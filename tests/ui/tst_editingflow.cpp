@@ -6,11 +6,13 @@
 #include "editing/core/DrawPicks.h"
 #include "editing/core/EditingMessages.h"
 #include "editing/core/GameInfoEditor.h"
+#include "gamefile/core/DrawList.h"
 #include "gamefile/core/GameFile.h"
 #include "platform/EntryField.h"
 #include "statistics/ui/RangeSelectorDialog.h"
 
 #include <QDir>
+#include <cerrno>
 
 using namespace zeblo;
 using namespace zeblo::test;
@@ -222,6 +224,70 @@ private slots:
     QCOMPARE(f.game().drawCount(), 2u);
     QCOMPARE(fileSize(f.path(QStringLiteral("DRAWS.ZEB"))), 160 + 2 * 24);
     QVERIFY(!f.game().noFileYet);
+  }
+
+  // Another program (a second pmzeblo) added a draw to the game file since it was opened: erasing
+  // a draw asks before it saves over that. Yes overwrites it; No keeps the file on disk and
+  // shows it reopened.
+  void gameFileChangedOnDiskIsAskedAbout_data() {
+    QTest::addColumn<MessageAnswer>("answer");
+    QTest::newRow("overwrite") << MessageAnswer::Yes;
+    QTest::newRow("keep and reopen") << MessageAnswer::No;
+  }
+  void gameFileChangedOnDiskIsAskedAbout() {
+    QFETCH(MessageAnswer, answer);
+    EditingFixture f;
+    f.openGame(sixOf49(12));
+    const std::string path = f.path(QStringLiteral("GAME.ZEB")).toStdString();
+    GameImage theirs = sixOf49(13);
+    QVERIFY(!writeGame(theirs, path));
+
+    platform::MessageBoxScript boxes{answer};
+    f.runModal(2400, {[&](platform::TemplateDialog &d) {
+                 press(d, drawdlg::Action);
+                 press(d, drawdlg::Save);
+               }});
+    QCOMPARE(boxes.messages(), QList<Message>{fileChangedOnDiskQuestion(path)});
+    const unsigned kept = answer == MessageAnswer::Yes ? 11 : 13;
+    QCOMPARE(fileSize(QString::fromStdString(path)), qint64(160 + kept * 24));
+    QCOMPARE(f.game().drawCount(), kept);
+    QCOMPARE(f.game().displayLines, buildDisplayLines(f.game().gameImage.view())); // the list shows it
+    QCOMPARE(f.game().currentGamePath, path);
+
+    // What was written or reopened is what the program knows now: the next save asks nothing.
+    platform::MessageBoxScript none;
+    f.runModal(2400, {[&](platform::TemplateDialog &d) {
+                 press(d, drawdlg::Action);
+                 press(d, drawdlg::Save);
+               }});
+    QVERIFY(none.shown().isEmpty());
+    QCOMPARE(fileSize(QString::fromStdString(path)), qint64(160 + (kept - 1) * 24));
+  }
+
+  // A save whose write fails at any step reports it and leaves the file as it was, with no
+  // temporary file beside it.
+  void failedSaveKeepsTheGameFile() {
+    EditingFixture f;
+    f.openGame(sixOf49(12));
+    const QString path = f.path(QStringLiteral("GAME.ZEB"));
+    const QByteArray before = [&] {
+      QFile file(path);
+      file.open(QIODevice::ReadOnly);
+      return file.readAll();
+    }();
+    platform::MessageBoxScript boxes{MessageAnswer::Ok};
+    {
+      ScopedWriteFailure failing(FileStep::Sync, EIO);
+      f.runModal(2400, {[&](platform::TemplateDialog &d) {
+                   press(d, drawdlg::Action);
+                   press(d, drawdlg::Save);
+                 }});
+    }
+    QCOMPARE(boxes.messages(), QList<Message>{(Message{"Cannot write to file.", "BufferWrite"})});
+    QFile file(path);
+    QVERIFY(file.open(QIODevice::ReadOnly));
+    QCOMPARE(file.readAll(), before);
+    QCOMPARE(QDir(f.folder.path()).entryList(QDir::Files | QDir::Hidden), QStringList{"GAME.ZEB"});
   }
 
   void cancelledDefinitionLeavesNoGame() {

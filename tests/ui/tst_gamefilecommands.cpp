@@ -2,6 +2,7 @@
 // answered by the tests.
 #include "support/GameBoxFixture.h"
 
+#include "base/FileIo.h"
 #include "gamefile/core/GameFileNames.h"
 #include "platform/DesktopObjects.h"
 #include "platform/FileDialog.h"
@@ -9,6 +10,10 @@
 
 #include <QDir>
 #include <QTest>
+#include <cerrno>
+
+Q_DECLARE_METATYPE(zeblo::FileStep)
+Q_DECLARE_METATYPE(zeblo::Message)
 
 using namespace zeblo;
 using platform::FileDialogScript;
@@ -44,6 +49,8 @@ private slots:
   void overwriteQuestionIsAboutTheFinalPath();
   void savedFileWithoutTheIconIsReported();
   void cancelAtTheOverwriteQuestionWritesNothing();
+  void failedSaveAsKeepsTheOldFile_data();
+  void failedSaveAsKeepsTheOldFile();
 };
 
 void GameFileCommandsTest::badCommandLineFileLeavesNoGame_data() {
@@ -240,6 +247,42 @@ void GameFileCommandsTest::cancelAtTheOverwriteQuestionWritesNothing() {
   QCOMPARE(QString::fromStdString(fixture.program->game.currentGamePath), game);
   QCOMPARE(fixture.box().windowTitle().toStdString(), titleBefore);
   QCOMPARE(QDir(fixture.path(QString())).entryList(QDir::Files | QDir::Hidden).size(), 2);
+}
+
+void GameFileCommandsTest::failedSaveAsKeepsTheOldFile_data() {
+  QTest::addColumn<FileStep>("step");
+  QTest::addColumn<int>("error");
+  QTest::addColumn<Message>("message");
+  QTest::newRow("creating") << FileStep::Create << EACCES << Message{"Cannot open output file", "DosOpen"};
+  QTest::newRow("writing") << FileStep::Write << ENOSPC
+                           << Message{"DosSetFileSize, Failed. Change file name and retry", "BufferWrite"};
+  QTest::newRow("flushing") << FileStep::Flush << EIO << Message{"Cannot write to file.", "BufferWrite"};
+  QTest::newRow("renaming") << FileStep::Rename << EACCES << Message{"Cannot open output file", "DosOpen"};
+}
+
+// Save As over an existing file whose write fails at a step: the message of that step, the old
+// bytes kept, no temporary file left, and the game still saved under its old name.
+void GameFileCommandsTest::failedSaveAsKeepsTheOldFile() {
+  QFETCH(FileStep, step);
+  QFETCH(int, error);
+  QFETCH(Message, message);
+  test::ProgramFixture fixture;
+  QString game = test::writeFile(fixture.path("G.ZEB"), test::gameBytes(12));
+  test::writeFile(fixture.path("OLD.ZEB"), "old");
+  QVERIFY(!fixture.start({game.toStdString()}).has_value());
+  const QStringList files = QDir(fixture.path(QString())).entryList(QDir::Files | QDir::Hidden);
+
+  FileDialogScript dialogs{fixture.path("OLD.ZEB")};
+  MessageBoxScript boxes{MessageAnswer::Yes, MessageAnswer::Ok};
+  {
+    ScopedWriteFailure failing(step, error);
+    fixture.box().onCommand(command::SaveAs);
+  }
+  QCOMPARE(boxes.messages().size(), 2);
+  QCOMPARE(boxes.messages()[1], message);
+  QCOMPARE(test::readFile(fixture.path("OLD.ZEB")), QByteArray("old"));
+  QCOMPARE(QDir(fixture.path(QString())).entryList(QDir::Files | QDir::Hidden), files);
+  QCOMPARE(QString::fromStdString(fixture.program->game.currentGamePath), game);
 }
 
 QTEST_MAIN(GameFileCommandsTest)

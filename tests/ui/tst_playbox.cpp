@@ -2,6 +2,7 @@
 // through the platform's hooks.
 #include "PlayBoxFixture.h"
 #include "engine/ZebloEngine.h"
+#include "gamefile/core/GameFile.h"
 #include "platform/Text.h"
 #include "playbox/ui/TicketCheck.h"
 #include "textio/core/TicketFile.h"
@@ -404,6 +405,50 @@ private slots:
              box("Play file is invalid or is for another game.", "Incorrect Play File!", MessageIcon::Error));
     QCOMPARE(play.ticketCount(), 0u); // a new file instead, as after every failed open
     QCOMPARE(play.windowTitle(), QStringLiteral("The PlayBox - Untitled"));
+  }
+
+  // Another program changed the saved ticket file: Save asks before it writes over those
+  // changes. Yes overwrites them; No keeps the file and shows it as it is on disk.
+  void ticketFileChangedOnDiskIsAskedAbout_data() {
+    QTest::addColumn<MessageAnswer>("answer");
+    QTest::newRow("overwrite") << MessageAnswer::Yes;
+    QTest::newRow("keep and reopen") << MessageAnswer::No;
+  }
+  void ticketFileChangedOnDiskIsAskedAbout() {
+    QFETCH(MessageAnswer, answer);
+    PlayBoxFixture p;
+    ui::PlayBox &play = p.open(lotto());
+    p.type({1, 2, 3, 4, 5, 6});
+    const QString tickets = p.path(QStringLiteral("T.PLA"));
+    {
+      platform::FileDialogScript files{tickets};
+      play.onCommand(5008); // the first Save names the file
+    }
+    QCOMPARE(readAll(tickets).size(), qsizetype(592 + 18));
+    // A second pmzeblo adds two tickets to the file.
+    TicketImage theirs = *openTicketFile(platform::toLatin1(tickets), p.f.game().gameImage.view()).value;
+    growTicketImage(theirs, 2);
+    for (size_t k = 1; k <= 2; ++k)
+      std::memcpy(theirs.data() + 576 + 18 * k, theirs.data() + 576, 18);
+    ticketHeader(theirs).ticketCount = 3;
+    writeTicketFile(platform::toLatin1(tickets), theirs);
+    const QByteArray onDisk = readAll(tickets);
+
+    p.type({7, 8, 9, 10, 11, 12});
+    platform::MessageBoxScript boxes{answer};
+    play.onCommand(5008);
+    QCOMPARE(boxes.messages(), QList<Message>{fileChangedOnDiskQuestion(platform::toLatin1(tickets))});
+    if (answer == MessageAnswer::Yes) {
+      QCOMPARE(readAll(tickets).size(), qsizetype(592 + 2 * 18));
+      QVERIFY(!play.ticketsChanged());
+    } else {
+      QCOMPARE(readAll(tickets), onDisk);
+      QCOMPARE(play.ticketCount(), 3u);
+      QCOMPARE(play.windowTitle(), QStringLiteral("The PlayBox - ") + tickets);
+      platform::MessageBoxScript none; // nothing left to save, nothing asked
+      play.onCommand(5008);
+      QVERIFY(none.shown().isEmpty());
+    }
   }
 
   void longCheckShowsProgressCancelsAndGivesTheSameResults() {

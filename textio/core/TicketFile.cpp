@@ -1,7 +1,6 @@
 #include "textio/core/TicketFile.h"
 
 #include <algorithm>
-#include <cerrno>
 #include <cstring>
 
 namespace zeblo {
@@ -70,20 +69,36 @@ bool isTicketFileOf(const std::vector<uint8_t> &bytes, const GameView &game) {
   return h.ticketsOffset == kRecordsOffset && bytes.size() >= kRecordsOffset + kRecordSize * h.ticketCount;
 }
 
-Outcome<TicketImage> openTicketFile(const std::string &path, const GameView &game) {
-  std::vector<uint8_t> bytes;
-  FileResult read = readWholeFile(path, bytes);
-  if (!read.ok) {
-    bool couldNotOpen = read.error == ENOENT || read.error == EACCES || read.error == ENOTDIR ||
-                        read.error == ENAMETOOLONG || read.error == ELOOP;
-    return Outcome<TicketImage>::failure(
-        playOpenError(couldNotOpen ? "Cannot open play file." : "Cannot read play file."));
+Message invalidTicketFileMessage() {
+  return Message{"Play file is invalid or is for another game.", "Incorrect Play File!", MessageIcon::Error,
+                 MessageButtons::Ok};
+}
+
+Message ticketFileReadMessage(const FileResult &read) {
+  if (read.tooLarge())
+    return invalidTicketFileMessage();
+  switch (read.step) {
+  case FileStep::Open:
+    return playOpenError("Cannot open play file.");
+  case FileStep::Information:
+    return playOpenError("Cannot get play file information.");
+  default:
+    return playOpenError("Cannot read play file.");
   }
-  if (!isTicketFileOf(bytes, game))
-    return Outcome<TicketImage>::failure(Message{"Play file is invalid or is for another game.",
-                                                 "Incorrect Play File!", MessageIcon::Error,
-                                                 MessageButtons::Ok});
+}
+
+Outcome<TicketImage> openTicketBytes(std::vector<uint8_t> bytes, const GameView &game) {
+  if (bytes.size() > kMaxTicketFileSize || !isTicketFileOf(bytes, game))
+    return Outcome<TicketImage>::failure(invalidTicketFileMessage());
   return Outcome<TicketImage>::success(std::move(bytes));
+}
+
+Outcome<TicketImage> openTicketFile(const std::string &path, const GameView &game, FileStamp *stamp) {
+  std::vector<uint8_t> bytes;
+  FileResult read = readWholeFile(path, bytes, kMaxTicketFileSize, stamp);
+  if (!read.ok)
+    return Outcome<TicketImage>::failure(ticketFileReadMessage(read));
+  return openTicketBytes(std::move(bytes), game);
 }
 
 std::vector<uint8_t> savedTicketBytes(const TicketImage &image) {
@@ -93,9 +108,9 @@ std::vector<uint8_t> savedTicketBytes(const TicketImage &image) {
   return bytes;
 }
 
-FileResult writeTicketFile(const std::string &path, const TicketImage &image) {
+FileResult writeTicketFile(const std::string &path, const TicketImage &image, FileStamp *stamp) {
   std::vector<uint8_t> bytes = savedTicketBytes(image);
-  return writeFileAtomically(path, bytes.data(), bytes.size());
+  return writeFileAtomically(path, bytes.data(), bytes.size(), stamp);
 }
 
 bool growTicketImage(TicketImage &image, unsigned newTickets) {

@@ -20,6 +20,10 @@ inline constexpr size_t kTicketCommentSize = 512;
 inline constexpr size_t kTicketTailSize = 16;
 inline constexpr size_t kNewTicketImageSize = ZEBLO_TICKETS_OFFSET + 100 * ZEBLO_TICKET_RECORD_SIZE; // 2376
 inline constexpr unsigned kMaxTickets = UINT16_MAX;
+// The largest ticket file: the header, 65,535 tickets and the tail. A larger file is no ticket
+// file and is refused before it is read.
+inline constexpr size_t kMaxTicketFileSize =
+    ZEBLO_TICKETS_OFFSET + size_t(kMaxTickets) * ZEBLO_TICKET_RECORD_SIZE + kTicketTailSize;
 inline constexpr char kTicketSignature[12] = "qozvexruTNB";
 
 #pragma pack(push, 1)
@@ -57,11 +61,20 @@ void setTicketComment(TicketImage &image, std::string_view text);
 // records; otherwise the message "Play file is invalid or is for another game.".
 bool isTicketFileOf(const std::vector<uint8_t> &bytes, const GameView &game);
 
-Outcome<TicketImage> openTicketFile(const std::string &path, const GameView &game);
+// Reads a ticket file of the game, refusing by its size one larger than kMaxTicketFileSize
+// ("Play file is invalid or is for another game."). stamp (when given) describes what was read.
+Outcome<TicketImage> openTicketFile(const std::string &path, const GameView &game,
+                                    FileStamp *stamp = nullptr);
+// The checks of openTicketFile on bytes already in memory.
+Outcome<TicketImage> openTicketBytes(std::vector<uint8_t> bytes, const GameView &game);
+// "Play file is invalid or is for another game." titled "Incorrect Play File!".
+Message invalidTicketFileMessage();
+// The message of Play Open for a ticket file that could not be read.
+Message ticketFileReadMessage(const FileResult &read);
 
 // The bytes a save writes: 592 + 18 x ticketCount, zero-padded where the image is shorter.
 std::vector<uint8_t> savedTicketBytes(const TicketImage &image);
-FileResult writeTicketFile(const std::string &path, const TicketImage &image);
+FileResult writeTicketFile(const std::string &path, const TicketImage &image, FileStamp *stamp = nullptr);
 
 // Makes room for newTickets more records plus five spare slots, zero-filled; false (nothing
 // changed) when the file would hold more than 65535 tickets.

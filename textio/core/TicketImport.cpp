@@ -9,9 +9,9 @@
 #include "textio/core/TicketImport.h"
 
 #include "base/FormattedText.h"
+#include "textio/core/ImportText.h"
 
 #include <algorithm>
-#include <cerrno>
 
 namespace zeblo {
 namespace {
@@ -169,16 +169,10 @@ Outcome<TicketImage> importTicketText(std::string_view input, const GameView &ga
 
 Outcome<TicketImage> importTicketFile(const std::string &path, const GameView &game,
                                       std::string_view gameFileName) {
-  std::vector<uint8_t> bytes;
-  FileResult read = readWholeFile(path, bytes);
-  if (!read.ok) {
-    const char *text = read.error == ENOENT || read.error == EACCES || read.error == ENOTDIR
-                           ? "Cannot open input file."
-                           : "Cannot read file";
-    return Outcome<TicketImage>::failure(refusal(text, "Play Import"));
-  }
-  return importTicketText(std::string_view(reinterpret_cast<const char *>(bytes.data()), bytes.size()), game,
-                          gameFileName);
+  Outcome<std::string> text = readImportText(path, "Play Import");
+  if (!text.ok())
+    return Outcome<TicketImage>::failure(*text.message);
+  return importTicketText(*text.value, game, gameFileName);
 }
 
 } // namespace zeblo

@@ -1,6 +1,5 @@
 #include "textio/ui/CsvImportCommands.h"
 
-#include "base/FileIo.h"
 #include "base/FileNames.h"
 #include "gamefile/core/GameFileNames.h"
 #include "platform/MessageBox.h"
@@ -10,9 +9,8 @@
 #include "shell/ui/Program.h"
 #include "textio/core/CsvDrawImport.h"
 #include "textio/core/GameTextImport.h"
+#include "textio/core/ImportText.h"
 #include "textio/ui/CsvImportDialog.h"
-
-#include <cerrno>
 
 namespace zeblo::ui {
 
@@ -44,17 +42,12 @@ void CsvImportCommands::importCsv() {
   if (!chosen)
     return;
 
-  std::vector<uint8_t> bytes;
-  FileResult read = readWholeFile(csvPath, bytes);
-  if (!read.ok) {
-    platform::showMessage(
-        box,
-        Message{read.error == ENOENT || read.error == EACCES ? "Cannot open input file." : "Cannot read file",
-                csvImportTitle});
+  Outcome<std::string> text = readImportText(csvPath, csvImportTitle);
+  if (!text.ok()) {
+    platform::showMessage(box, *text.message);
     return;
   }
-  Outcome<CsvTable> table =
-      readCsv(std::string_view(reinterpret_cast<const char *>(bytes.data()), bytes.size()));
+  Outcome<CsvTable> table = readCsv(*text.value);
   if (!table.ok()) {
     platform::showMessage(box, *table.message);
     return;
@@ -68,8 +61,7 @@ void CsvImportCommands::importCsv() {
     appendDraws(dialog.plan());
     return;
   }
-  Outcome<CsvTable> again =
-      readCsv(std::string_view(reinterpret_cast<const char *>(bytes.data()), bytes.size()));
+  Outcome<CsvTable> again = readCsv(*text.value);
   Outcome<GameImage> built = importCsvGame(*again.value, dialog.mapping(), dialog.dateOrder(), csvPath);
   if (!built.ok()) {
     if (built.message)
@@ -89,8 +81,11 @@ bool CsvImportCommands::appendDraws(const CsvImportPlan &plan) {
     platform::showMessage(box, *appended.message);
     return false;
   }
-  if (!writeBuffer(program_, box, appended.value->data(), appended.value->usedLength(), game.currentGamePath))
+  if (!writeGameFile(program_, box, appended.value->data(), appended.value->usedLength())) {
+    if (GameBox *gameBox = program_.gameBox())
+      reopenGameIfAsked(program_, *gameBox);
     return false;
+  }
   game.gameImage = std::move(*appended.value);
   if (GameBox *gameBox = program_.gameBox()) {
     gameBox->rebuildDrawList();
