@@ -1,5 +1,5 @@
 // A small game for the tool's tests: twelve draws of six numbers and a bonus number, played on
-// Wednesdays and Saturdays, imported through the tool itself.
+// Wednesdays and Saturdays, imported through the tool itself; and a ticket file for it.
 #pragma once
 
 #include "CliRun.h"
@@ -32,6 +32,21 @@ protected:
   TempFolder folder;
   std::filesystem::path text = folder / "draws.asc";
   std::filesystem::path game = folder / "game.zeb";
+};
+
+// The game with a ticket file of two tickets, imported through the tool.
+class CliTickets : public CliGame {
+protected:
+  void SetUp() override {
+    CliGame::SetUp();
+    writeFile(ticketText, "3 11 17 28 35 42\n1 8 14 27 39 45\n");
+    ToolResult imported =
+        runZeblo("tickets import " + quoted(game) + " " + quoted(ticketText) + " -o " + quoted(tickets));
+    ASSERT_EQ(imported.exitCode, 0) << imported.err;
+  }
+
+  std::filesystem::path ticketText = folder / "tickets.pas";
+  std::filesystem::path tickets = folder / "tickets.pla";
 };
 
 } // namespace clitest

@@ -14,15 +14,8 @@ using namespace clitest;
 
 namespace {
 
-class CliLimits : public CliGame {
+class CliLimits : public CliTickets {
 protected:
-  void SetUp() override {
-    CliGame::SetUp();
-    writeFile(ticketText, "3 11 17 28 35 42\n");
-    ToolResult imported =
-        runZeblo("tickets import " + quoted(game) + " " + quoted(ticketText) + " -o " + quoted(tickets));
-    ASSERT_EQ(imported.exitCode, 0) << imported.err;
-  }
   // A copy of a file grown (sparsely) to size.
   std::filesystem::path grown(const std::filesystem::path &file, uint64_t size) {
     std::filesystem::path copy = folder / ("large-" + file.filename().string());
@@ -31,8 +24,6 @@ protected:
     return copy;
   }
 
-  std::filesystem::path ticketText = folder / "tickets.pas";
-  std::filesystem::path tickets = folder / "tickets.pla";
   std::filesystem::path csv = folder / "draws.csv";
 };
 
@@ -68,7 +59,8 @@ TEST_F(CliLimits, OversizedInputsAreRefusedByTheirSize) {
        [](const std::filesystem::path &) {
          return std::string("Incorrect Play File!: Play file is invalid or is for another game.\n");
        }},
-      {"game text", text, textLimit, [&](const std::filesystem::path &p) { return "import " + quoted(p) + " -o " + output; },
+      {"game text", text, textLimit,
+       [&](const std::filesystem::path &p) { return "import " + quoted(p) + " -o " + output; },
        tooLargeText("File Import")},
       {"ticket text", ticketText, textLimit,
        [&](const std::filesystem::path &p) {

@@ -4,24 +4,6 @@
 
 using namespace clitest;
 
-namespace {
-
-class CliTickets : public CliGame {
-protected:
-  void SetUp() override {
-    CliGame::SetUp();
-    writeFile(ticketText, "3 11 17 28 35 42\n1 8 14 27 39 45\n");
-    ToolResult imported =
-        runZeblo("tickets import " + quoted(game) + " " + quoted(ticketText) + " -o " + quoted(tickets));
-    ASSERT_EQ(imported.exitCode, 0) << imported.err;
-  }
-
-  std::filesystem::path ticketText = folder / "tickets.pas";
-  std::filesystem::path tickets = folder / "tickets.pla";
-};
-
-} // namespace
-
 TEST_F(CliTickets, ImportThenExport) {
   EXPECT_EQ(readFile(tickets).size(), 576u + 2 * 18 + 16);
   ToolResult exported = runZeblo("tickets export " + quoted(game) + " " + quoted(tickets));

@@ -1,7 +1,7 @@
-#include "textio/core/CsvReader.h"
 #include "textio/core/ImportText.h"
-#include "textio/core/TicketImport.h"
 #include "tests/engine/TestGame.h"
+#include "textio/core/CsvReader.h"
+#include "textio/core/TicketImport.h"
 
 #include <gtest/gtest.h>
 
@@ -45,7 +45,9 @@ TEST_F(ImportTextTest, EveryReaderRefusesWhatIsTooLargeOrUnreadable) {
       {"File Import", [](const std::string &path) { return readImportText(path, "File Import").message; }},
       {csvImportTitle, [](const std::string &path) { return readImportText(path, csvImportTitle).message; }},
       {"Play Import",
-       [this](const std::string &path) { return importTicketFile(path, GameView(game.data()), "L.ZEB").message; }},
+       [this](const std::string &path) {
+         return importTicketFile(path, GameView(game.data()), "L.ZEB").message;
+       }},
   };
   for (const Reader &reader : readers) {
     SCOPED_TRACE(reader.title);
@@ -56,7 +58,8 @@ TEST_F(ImportTextTest, EveryReaderRefusesWhatIsTooLargeOrUnreadable) {
                        reader.title}));
     std::filesystem::resize_file(large, uint64_t(3) << 30);
     EXPECT_EQ(reader.read(large)->text.rfind(large + " is larger than 8 MB", 0), 0u);
-    EXPECT_EQ(reader.read((folder / "missing.txt").string()), (Message{"Cannot open input file.", reader.title}));
+    EXPECT_EQ(reader.read((folder / "missing.txt").string()),
+              (Message{"Cannot open input file.", reader.title}));
     EXPECT_EQ(reader.read(folder.string()), (Message{"Cannot read file", reader.title}));
   }
   const std::string text = "1/5/94 3 11 17 28 35 42, 7\n";

@@ -31,6 +31,8 @@ QByteArray badFileBytes(const QString &kind) {
     return QByteArray(400, 'x');
   if (kind == "draws missing") // the header counts five draws, the file holds two
     return test::gameBytes(5).left(160 + 2 * 24);
+  if (kind == "disk image") // a sound game at its start, grown to 3 GB
+    return test::gameBytes(5);
   return test::gameBytes(5, 13); // "bad month": a draw in month 13
 }
 
@@ -67,6 +69,8 @@ void GameFileCommandsTest::badCommandLineFileLeavesNoGame_data() {
                                  << "Invalid ZEBLO File!";
   QTest::newRow("bad month") << "bad month"
                              << "Invalid Game File";
+  QTest::newRow("disk image") << "disk image" // refused by its size, never read
+                              << "Invalid ZEBLO File!";
 }
 
 void GameFileCommandsTest::badCommandLineFileLeavesNoGame() {
@@ -76,6 +80,8 @@ void GameFileCommandsTest::badCommandLineFileLeavesNoGame() {
   QString path = fixture.path("BAD.ZEB");
   if (kind != "missing")
     test::writeFile(path, badFileBytes(kind));
+  if (kind == "disk image")
+    QVERIFY(QFile::resize(path, qint64(3) << 30)); // sparse
 
   MessageBoxScript boxes;
   if (!title.isEmpty())
