@@ -7,7 +7,8 @@ namespace zeblo {
 
 namespace {
 
-void appendFormattedList(std::string &text, const char *format, va_list args) {
+__attribute__((format(printf, 2, 0))) void appendFormattedList(std::string &text, const char *format,
+                                                               va_list args) {
   va_list copy;
   va_copy(copy, args);
   const int n = std::vsnprintf(nullptr, 0, format, copy);

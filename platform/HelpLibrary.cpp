@@ -147,10 +147,11 @@ const HelpPanel *HelpLibrary::panel(int number) const {
 
 QStringList HelpLibrary::problems() const {
   QStringList found;
-  for (const auto &[number, entry] : panels_) {
-    for (const Block &block : blocksOf(entry)) {
+  for (const auto &entry : panels_) {
+    const HelpPanel &shown = entry.second;
+    for (const Block &block : blocksOf(shown)) {
       auto report = [&](qsizetype position, const QString &what) {
-        found << QStringLiteral("%1:%2: %3").arg(entry.source).arg(lineAt(block, position)).arg(what);
+        found << QStringLiteral("%1:%2: %3").arg(shown.source).arg(lineAt(block, position)).arg(what);
       };
       QString rest = block.text;
       for (QRegularExpressionMatchIterator links = linkPattern().globalMatch(block.text); links.hasNext();) {
