@@ -7,7 +7,7 @@ CMAKE_ARGS ?=
 
 RELEASE_BUILD ?= build-release
 
-.PHONY: run test deps configure build asan bench format format-check tidy fuzz dist release deb clean
+.PHONY: run test deps configure build asan bench format format-check tidy fuzz fuzz-run dist release deb clean
 
 # Runs cmake quietly; its output is shown when it fails. $(call cmake_quiet,BUILD-DIR,ARGUMENTS)
 cmake_quiet = mkdir -p $(1) && cmake $(2) >$(1)/configure.log 2>&1 || { cat $(1)/configure.log; exit 1; }
@@ -42,6 +42,11 @@ fuzz: deps
 	@export CC=clang CXX=clang++; $(call cmake_quiet,build-fuzz,-S . -B build-fuzz -DZEBLO_FUZZ=ON -DZEBLO_CORE_ONLY=ON \
 	  -DZEBLO_BENCH=OFF -DZEBLO_TESTS=OFF $(CMAKE_ARGS))
 	@cmake --build build-fuzz -j $(JOBS)
+
+# Every fuzz target for FUZZ_SECONDS each (scripts/run-fuzz.sh); a crash fails it.
+FUZZ_SECONDS ?= 60
+fuzz-run: fuzz
+	@bash scripts/run-fuzz.sh build-fuzz $(FUZZ_SECONDS)
 
 # The folder zeblo-install copies from: build/dist/zeblo-VERSION.
 dist: build

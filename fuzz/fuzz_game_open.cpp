@@ -19,7 +19,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size) {
   const uint8_t numbers[ZEBLO_MAX_PICKS] = {1, 2, 3};
   game.appendDraw(1994, 1, 1, numbers);
   game.eraseLastDraw();
-  if (lines.size() % zeblo::drawLineSize != 0)
-    __builtin_trap(); // the draw list is whole lines
+  if (lines.size() < size_t(game.view().drawCount()) * zeblo::drawLineSize)
+    __builtin_trap(); // a line for every draw
   return 0;           // libFuzzer reserves every other value
 }

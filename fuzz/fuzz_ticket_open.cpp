@@ -6,9 +6,9 @@
 #include "textio/core/TicketExport.h"
 #include "textio/core/TicketFile.h"
 
+#include <algorithm>
 #include <cstddef>
 #include <cstdint>
-#include <algorithm>
 #include <cstring>
 #include <vector>
 
@@ -51,8 +51,9 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size) {
 
   std::vector<CompareResult> results(size_t(zeblo::ticketCount(tickets)) * 2 + 1);
   for (uint32_t mode : {Plain, Alternate, Straight, AnyOrder, FrontPair, BackPair}) {
-    uint32_t found = TicketCompare(nullptr, reinterpret_cast<const TicketFileImage *>(tickets.data()),
-                                   reinterpret_cast<const GameHeader *>(game.data()), results.data(), 0, 2, 1, mode);
+    uint32_t found =
+        TicketCompare(nullptr, reinterpret_cast<const TicketFileImage *>(tickets.data()),
+                      reinterpret_cast<const GameHeader *>(game.data()), results.data(), 0, 2, 1, mode);
     if (found > results.size() - 1)
       __builtin_trap(); // never more results than ticket-draw pairs
   }
