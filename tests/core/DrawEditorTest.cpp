@@ -93,7 +93,7 @@ struct Dialog {
 
 } // namespace
 
-TEST(DrawEntry, ProposesTheNextPlayDate) {
+TEST(DrawEditor, ProposesTheNextPlayDate) {
   struct Case {
     uint16_t days;
     CalendarDate last, proposed;
@@ -115,7 +115,7 @@ TEST(DrawEntry, ProposesTheNextPlayDate) {
   }
 }
 
-TEST(DrawEntry, NextAppendsAndProposesTheFollowingDate) {
+TEST(DrawEditor, NextAppendsAndProposesTheFollowingDate) {
   GameImage game = makeGame({{1, 3, 1, 49, 3, 3}}, wednesday | saturday);
   addDraw(game, {1994, 1, 1}, {1, 2, 3});
   Dialog d(game, DrawMode::Add);
@@ -150,7 +150,7 @@ TEST(DrawEntry, NextAppendsAndProposesTheFollowingDate) {
   EXPECT_EQ(d.c().drawNumber, (SpinState{3, 3, 3}));
 }
 
-TEST(DrawEntry, DatesMustFollowTheLastDrawAndNotPassToday) {
+TEST(DrawEditor, DatesMustFollowTheLastDrawAndNotPassToday) {
   GameImage game = makeGame({{1, 1, 1, 9, 1, 1}}, saturday);
   addDraw(game, {1994, 1, 1}, {1});
   Dialog d(game, DrawMode::Add);
@@ -178,7 +178,7 @@ TEST(DrawEntry, DatesMustFollowTheLastDrawAndNotPassToday) {
   EXPECT_EQ(game.header().drawCount, 2);
 }
 
-TEST(DrawEntry, DateControlsStayInsideTheCalendar) {
+TEST(DrawEditor, DateControlsStayInsideTheCalendar) {
   GameImage game = makeGame({{1, 1, 1, 9, 1, 1}}, saturday);
   addDraw(game, {1995, 12, 30}, {1}); // proposes Saturday 1996/1/6
   Dialog d(game, DrawMode::Add);
@@ -196,7 +196,7 @@ TEST(DrawEntry, DateControlsStayInsideTheCalendar) {
   EXPECT_EQ(d.c().year.value, 1950);
 }
 
-TEST(DrawEntry, PicksAreSortedPerSetAndDuplicatesRefusedWithinACage) {
+TEST(DrawEditor, PicksAreSortedPerSetAndDuplicatesRefusedWithinACage) {
   // Two sets of three in one cage and a one-number set in a second cage.
   GameImage game = makeGame({{1, 3, 1, 49, 3, 3}, {1, 3, 1, 49, 3, 3}, {2, 1, 1, 49, 1, 1}}, saturday);
   const GameView v = game.view();
@@ -222,7 +222,7 @@ TEST(DrawEntry, PicksAreSortedPerSetAndDuplicatesRefusedWithinACage) {
   }
 }
 
-TEST(DrawEntry, TheLastDrawTypedAgainIsAFingerSlipOnlyWhenAdding) {
+TEST(DrawEditor, TheLastDrawTypedAgainIsAFingerSlipOnlyWhenAdding) {
   GameImage game = makeGame({{1, 2, 1, 9, 2, 2}}, saturday);
   addDraw(game, {1994, 1, 1}, {3, 4});
   {
@@ -245,7 +245,7 @@ TEST(DrawEntry, TheLastDrawTypedAgainIsAFingerSlipOnlyWhenAdding) {
   EXPECT_EQ(game.draw(0).drawnNumbers[1], 4);
 }
 
-TEST(DrawEntry, AlterShowsTheChosenDraw) {
+TEST(DrawEditor, AlterShowsTheChosenDraw) {
   GameImage game = makeGame({{1, 1, 1, 9, 1, 1}}, saturday);
   addDraw(game, {1994, 1, 1}, {1});
   addDraw(game, {1994, 1, 8}, {2});
@@ -268,7 +268,7 @@ TEST(DrawEntry, AlterShowsTheChosenDraw) {
   EXPECT_EQ(d.program.writtenDrawCounts, std::vector<unsigned>{2});
 }
 
-TEST(DrawEntry, EraseKeepsOneDraw) {
+TEST(DrawEditor, EraseKeepsOneDraw) {
   GameImage game = makeGame({{1, 1, 1, 9, 1, 1}}, saturday);
   addDraw(game, {1994, 1, 1}, {1});
   addDraw(game, {1994, 1, 8}, {2});
@@ -289,7 +289,7 @@ TEST(DrawEntry, EraseKeepsOneDraw) {
 }
 
 // Erasing back over a year end shows each remaining last draw with its own date.
-TEST(DrawEntry, EraseAcrossAYearEndShowsTheDrawsOwnYear) {
+TEST(DrawEditor, EraseAcrossAYearEndShowsTheDrawsOwnYear) {
   GameImage game = makeGame({{1, 1, 1, 9, 1, 1}}, saturday);
   addDraw(game, {1994, 12, 31}, {1});
   addDraw(game, {1995, 1, 4}, {2});
@@ -305,7 +305,7 @@ TEST(DrawEntry, EraseAcrossAYearEndShowsTheDrawsOwnYear) {
   EXPECT_EQ(d.c().weekday, weekdayName(weekdayOf(CalendarDate{1994, 12, 31})));
 }
 
-TEST(DrawEntry, TheBlockGrowsAtTheSixthDraw) {
+TEST(DrawEditor, TheBlockGrowsAtTheSixthDraw) {
   GameImage game = makeGame({{1, 1, 1, 99, 1, 1}}, saturday);
   addDraw(game, {1994, 1, 1}, {1});
   Dialog d(game, DrawMode::Add);
@@ -320,7 +320,7 @@ TEST(DrawEntry, TheBlockGrowsAtTheSixthDraw) {
   EXPECT_EQ(dateOf(game.draw(5)), (CalendarDate{1994, 2, 5}));
 }
 
-TEST(DrawEntry, SaveInAddModeAddsTheDrawOnDisplay) {
+TEST(DrawEditor, SaveInAddModeAddsTheDrawOnDisplay) {
   GameImage game = makeGame({{1, 1, 1, 9, 1, 1}}, saturday);
   addDraw(game, {1994, 1, 1}, {1});
   Dialog d(game, DrawMode::Add);
@@ -334,7 +334,7 @@ TEST(DrawEntry, SaveInAddModeAddsTheDrawOnDisplay) {
   EXPECT_EQ(d.program.checks, 2);
 }
 
-TEST(DrawEntry, CancelAfterNextReloadsTheFile) {
+TEST(DrawEditor, CancelAfterNextReloadsTheFile) {
   const std::string path = (std::filesystem::path(testing::TempDir()) / "cancel_reload.zeb").string();
   GameImage game = makeGame({{1, 1, 1, 99, 1, 1}}, saturday);
   addDraw(game, {1994, 1, 1}, {1});
@@ -368,7 +368,7 @@ TEST(DrawEntry, CancelAfterNextReloadsTheFile) {
   EXPECT_EQ(reloadGameFile(game, path), reloadOpenMessage());
 }
 
-TEST(DrawEntry, FirstDrawOfANewGame) {
+TEST(DrawEditor, FirstDrawOfANewGame) {
   GameImage game = makeGame({{1, 6, 1, 49, 6, 6}, {2, 1, 1, 20, 1, 1}}, wednesday);
   game.header().drawCount = 1;
   game.draw(0) = DrawRecord{1994, 1, 5, {}};
@@ -395,7 +395,7 @@ TEST(DrawEntry, FirstDrawOfANewGame) {
   EXPECT_EQ(d.program.writtenDrawCounts.size(), 0u); // Save As wrote it
 }
 
-TEST(DrawEntry, AGameWithoutDrawsIsGuarded) {
+TEST(DrawEditor, AGameWithoutDrawsIsGuarded) {
   GameImage game = makeGame({{1, 1, 1, 9, 1, 1}}, saturday);
   EXPECT_EQ(DrawEditor::refusal(game, DrawMode::Alter), noDrawsMessage());
   EXPECT_EQ(DrawEditor::refusal(game, DrawMode::Erase), noDrawsMessage());
@@ -407,7 +407,7 @@ TEST(DrawEntry, AGameWithoutDrawsIsGuarded) {
   EXPECT_EQ(game.header().drawCount, 1);
 }
 
-TEST(DrawEntry, ManyPicksFillTheSecondRow) {
+TEST(DrawEditor, ManyPicksFillTheSecondRow) {
   GameImage game = makeGame({{1, 12, 1, 80, 1, 1}}, saturday);
   addDraw(game, {1994, 1, 1}, {1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12});
   Dialog d(game, DrawMode::Alter);

@@ -1,0 +1,33 @@
+#include "playbox/core/TicketListText.h"
+#include "tests/core/TicketImages.h"
+
+#include <gtest/gtest.h>
+
+using namespace zeblo;
+using zeblo::testing::imageWith;
+
+namespace {
+
+TEST(TicketList, OneLinePerTicketWithCagesSeparated) {
+  TicketImage image = imageWith({{6, 3, 9, 17, 22, 31, 40}, {6, 1, 7, 12, 19, 30, 0xFF, 7}});
+  TicketListText list = buildTicketListText(image, 1);
+  EXPECT_EQ(list.text.substr(0, 23), "  1)  3  9 17 22 31 40\n");
+  EXPECT_TRUE(list.hasNumbers);
+  list = buildTicketListText(imageWith({{6, 1, 7, 12, 19, 30, 0xFF, 7}}), 2);
+  EXPECT_EQ(list.text, "  1)  1  7 12 19 30,   7\n");
+}
+
+TEST(TicketList, CountsThatDoNotMatchTheNumbersStayInsidePicks) {
+  TicketImage image = imageWith({{250, 1, 2}, {0}});
+  TicketListText list = buildTicketListText(image, 6);
+  EXPECT_EQ(list.text.size(), (4u + 17u * 3u + 1u) + (4u + 5u * 3u + 1u));
+  EXPECT_TRUE(list.hasNumbers);
+  EXPECT_FALSE(buildTicketListText(imageWith({{0}}), 1).hasNumbers);
+  // A count beyond the block is not followed.
+  image.resize(576 + 18);
+  std::string shortBlock = buildTicketListText(image, 1).text;
+  EXPECT_EQ(shortBlock.substr(0, 4), "  1)");
+  EXPECT_EQ(std::count(shortBlock.begin(), shortBlock.end(), '\n'), 1);
+}
+
+} // namespace
