@@ -5,6 +5,13 @@ JOBS       ?= $(shell nproc)
 SAMPLE     ?= data/samples/\#XNYLOT.ZEB
 CMAKE_ARGS ?=
 
+# Compiles go through ccache when it is there; paths inside the checkout are taken relative to
+# it, so builds in different folders and clones share the cache.
+ifneq ($(shell command -v ccache),)
+CMAKE_ARGS += -DCMAKE_C_COMPILER_LAUNCHER=ccache -DCMAKE_CXX_COMPILER_LAUNCHER=ccache
+export CCACHE_BASEDIR ?= $(CURDIR)
+endif
+
 RELEASE_BUILD ?= build-release
 
 .PHONY: run test deps configure build asan bench format format-check tidy fuzz fuzz-run dist release deb clean
@@ -27,13 +34,15 @@ run: build
 test: build
 	@cd $(BUILD) && ctest --output-on-failure -j $(JOBS)
 
-# The core and the engine under AddressSanitizer and UndefinedBehaviorSanitizer.
+# Every test (core, engine, tool, platform and windows, the windows offscreen) under
+# AddressSanitizer and UndefinedBehaviorSanitizer. tests/lsan.supp names the leaks that are
+# Qt's and the system libraries' own.
 asan: deps
 	@$(call cmake_quiet,$(ASAN_BUILD),-S . -B $(ASAN_BUILD) -DCMAKE_BUILD_TYPE=Debug -DZEBLO_SANITIZE=ON \
-	  -DZEBLO_CORE_ONLY=ON -DZEBLO_BENCH=OFF $(CMAKE_ARGS))
+	  -DZEBLO_BENCH=OFF $(CMAKE_ARGS))
 	@cmake --build $(ASAN_BUILD) -j $(JOBS)
-	@cd $(ASAN_BUILD) && ASAN_OPTIONS=detect_leaks=1 UBSAN_OPTIONS=print_stacktrace=1 \
-	  ctest --output-on-failure -j $(JOBS) -L 'core|engine|cli'
+	@cd $(ASAN_BUILD) && ASAN_OPTIONS=detect_leaks=1 LSAN_OPTIONS=suppressions=$(CURDIR)/tests/lsan.supp \
+	  UBSAN_OPTIONS=print_stacktrace=1 ctest --output-on-failure -j $(JOBS)
 
 bench: build
 	@for b in $(BUILD)/bin/bench_*; do [ ! -x "$$b" ] || "$$b" || exit 1; done
