@@ -62,7 +62,7 @@ void MultiLineEdit::importText(const char *bytes, size_t size) {
 size_t MultiLineEdit::exportText(char *buffer, size_t size) const {
   std::string text = toLatin1(toPlainText());
   size_t count = std::min(size, text.size());
-  std::memcpy(buffer, text.data(), count);
+  std::copy_n(text.data(), count, buffer); // the bytes only, as an export gives them: no NUL
   return count;
 }
 
