@@ -4,7 +4,7 @@
 #include "platform/Text.h"
 
 #include <QTextCursor>
-#include <cstring>
+#include <algorithm>
 
 namespace zeblo::platform {
 
