@@ -1,5 +1,12 @@
 include(GoogleTest)
 
+# Seconds a test may take; the sanitizers make the windows' largest cases several times slower.
+if(ZEBLO_SANITIZE)
+  set(ZEBLO_TEST_TIMEOUT 600)
+else()
+  set(ZEBLO_TEST_TIMEOUT ${ZEBLO_TEST_TIMEOUT})
+endif()
+
 # Tests find the source tree (fixtures) and the built programs through these macros.
 function(zeblo_test_paths target)
   target_compile_definitions(${target} PRIVATE ZEBLO_SOURCE_DIR="${CMAKE_SOURCE_DIR}"
@@ -21,7 +28,7 @@ function(zeblo_gtest name label folder)
   gtest_discover_tests(${name}
     DISCOVERY_MODE PRE_TEST
     TEST_PREFIX "${label}."
-    PROPERTIES LABELS ${label} TIMEOUT 120)
+    PROPERTIES LABELS ${label} TIMEOUT ${ZEBLO_TEST_TIMEOUT})
 endfunction()
 
 # One QtTest executable per tst_*.cpp of a folder, run on Qt's offscreen platform.
@@ -37,7 +44,7 @@ function(zeblo_qtest label folder)
     zeblo_test_paths(${name})
     zeblo_warnings(${name})
     add_test(NAME ${label}.${base} COMMAND ${name})
-    set_tests_properties(${label}.${base} PROPERTIES LABELS ${label} TIMEOUT 120
+    set_tests_properties(${label}.${base} PROPERTIES LABELS ${label} TIMEOUT ${ZEBLO_TEST_TIMEOUT}
       ENVIRONMENT "QT_QPA_PLATFORM=offscreen")
   endforeach()
 endfunction()

@@ -78,11 +78,12 @@ inline GameImage gameOf(std::initializer_list<SetRule> sets, unsigned draws = 0)
   unsigned i = 0;
   for (const SetRule &s : sets)
     h.sets[i++] = s;
-  unsigned picks = game.view().totalPicks();
+  const unsigned picks = game.view().totalPicks(), low = h.sets[0].low;
+  // appendDraw may move the image, so h is not used below.
   for (unsigned k = 0; k < draws; ++k) {
     std::vector<uint8_t> n(picks);
     for (unsigned p = 0; p < picks; ++p)
-      n[p] = uint8_t(std::min<unsigned>(h.sets[0].low + (k + p * 3) % 10, 99));
+      n[p] = uint8_t(std::min<unsigned>(low + (k + p * 3) % 10, 99));
     game.appendDraw(1994 + k / 336, 1 + (k / 28) % 12, 1 + k % 28, std::span<const uint8_t>(n));
   }
   return game;
