@@ -4,7 +4,7 @@ include(GoogleTest)
 if(ZEBLO_SANITIZE)
   set(ZEBLO_TEST_TIMEOUT 600)
 else()
-  set(ZEBLO_TEST_TIMEOUT ${ZEBLO_TEST_TIMEOUT})
+  set(ZEBLO_TEST_TIMEOUT 120)
 endif()
 
 # Tests find the source tree (fixtures) and the built programs through these macros.
