@@ -157,7 +157,7 @@ TEST_F(InstallerTest, CopiesEveryFileAndMakesTheObjects) {
   // No temporary copy is left behind.
   EXPECT_EQ(std::distance(fs::directory_iterator(target), fs::directory_iterator()), 19);
 
-  const std::string icons = target;
+  const std::string &icons = target; // the icon files are copied into the target
   std::vector<std::string> expected = {
       "folder " + target.substr(0, target.size() - 1) + " [TITLE=LOTTO;ICONFILE=" + icons +
           "zeblo-folder.svg]",
