@@ -6,7 +6,7 @@ set -euo pipefail
 cd "$(dirname "$0")/.."
 build=${1:-build}
 jobs=${2:-$(nproc)}
-mapfile -t sources < <(git ls-files '*.cpp' | grep -E '^(base|engine|resources/engine|platform|cli|tools|shell|[a-z]+/(core|ui))/|^install/main\.cpp$')
+mapfile -t sources < <(git ls-files '*.cpp' | grep -E '^(base|engine|resources/engine|platform|cli|tools|shell|gamefile|editing|textio|statistics|playbox|install)/')
 run-clang-tidy -p "$build" -j "$jobs" -quiet "${sources[@]/#/$PWD/}" >"$build/tidy.log" 2>&1 || {
   grep -E 'error:|warning:' -A3 "$build/tidy.log" || tail -50 "$build/tidy.log"
   echo "error: clang-tidy found problems (all of it in $build/tidy.log)" >&2
