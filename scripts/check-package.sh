@@ -21,6 +21,8 @@ dpkg-deb --info "$deb" | grep -E '^ (Depends|Recommends):'
 snapshot() { find /usr /etc /var/lib/dpkg/info -xdev -not -path '/var/lib/dpkg/info/*.list' 2>/dev/null | sort; }
 snapshot >/tmp/zeblo-before.txt
 dpkg -i "$deb" >/dev/null
+# A failing check below must not leave the package installed for the next run.
+trap 'dpkg -r zeblo >/dev/null 2>&1 || true' EXIT
 
 home=$(mktemp -d /tmp/zeblo-home-XXXXXX)
 status=0
@@ -32,6 +34,7 @@ command -v zeblo-install >/dev/null || fail "zeblo-install is not on the PATH"
 man -w zeblo-install >/dev/null || fail "no manual page for zeblo-install"
 rm -rf "$home"
 
+trap - EXIT
 dpkg -r zeblo >/dev/null
 snapshot >/tmp/zeblo-after.txt
 left=$(comm -13 /tmp/zeblo-before.txt /tmp/zeblo-after.txt)
