@@ -34,7 +34,7 @@ QString fromUtf8(const std::string &text) { return QString::fromUtf8(text.data()
 } // namespace
 
 CsvImportDialog::CsvImportDialog(CsvTable table, std::string path, const GameView *game, QWidget *owner,
-                                 std::function<void()> help)
+                                 const std::function<void()> &help)
     : QDialog(owner), table_(std::move(table)), path_(std::move(path)), game_(game) {
   setWindowTitle(QStringLiteral("Import CSV"));
   mapping_ = guessCsvMapping(table_, game_);

@@ -27,7 +27,7 @@ class CsvImportDialog : public QDialog {
 public:
   // game: the open game (nothing when none is open; then only a new game can be built).
   CsvImportDialog(CsvTable table, std::string path, const GameView *game, QWidget *owner,
-                  std::function<void()> help = {});
+                  const std::function<void()> &help = {});
 
   bool buildsNewGame() const;
   const CsvMapping &mapping() const { return mapping_; }
