@@ -100,7 +100,7 @@ Outcome<Done> rankWithPositions(const GameView &game, const DrawRange &range, un
     cold.mark();
     rankHot(game, range.startDraw(), range.endDraw, hot, s);
     rankCold(game, range.startDraw(), range.endDraw, cold, s);
-    const Outcome<Done> built = buildPositions(game, range, positions);
+    Outcome<Done> built = buildPositions(game, range, positions);
     countRankHits(game, range, s, positions, hot, cold);
     return built;
   }
