@@ -7,7 +7,8 @@ cd "$(dirname "$0")/.."
 build=${1:-build}
 jobs=${2:-$(nproc)}
 mapfile -t sources < <(git ls-files '*.cpp' | grep -E '^(base|engine|resources/engine|platform|cli|tools|shell|gamefile|editing|textio|statistics|playbox|install)/')
-run-clang-tidy -p "$build" -j "$jobs" -quiet "${sources[@]/#/$PWD/}" >"$build/tidy.log" 2>&1 || {
+# The build may carry GCC-only warning flags that clang does not know; they are not findings.
+run-clang-tidy -p "$build" -j "$jobs" -quiet -extra-arg=-Wno-unknown-warning-option "${sources[@]/#/$PWD/}" >"$build/tidy.log" 2>&1 || {
   grep -E 'error:|warning:' -A3 "$build/tidy.log" || tail -50 "$build/tidy.log"
   echo "error: clang-tidy found problems (all of it in $build/tidy.log)" >&2
   exit 1
