@@ -1,5 +1,6 @@
 #include "engine/ColumnScanner.h"
 
+#include "engine/Avx2.h"
 #include "engine/CompareResults.h"
 
 #include <bit>
@@ -34,24 +35,15 @@ template <class Mask> [[gnu::always_inline]] inline uint32_t laneBits(const Mask
 #endif
 }
 
-bool hasAvx2() {
-#if defined(__x86_64__)
-  static const bool avx2 = __builtin_cpu_supports("avx2");
-  return avx2;
-#else
-  return false;
-#endif
-}
-
 typedef uint8_t Lanes16 __attribute__((vector_size(16)));
 typedef uint8_t Lanes32 __attribute__((vector_size(32)));
 
 } // namespace
 
 void ColumnScanner::add(unsigned column, uint8_t value, uint8_t weight) {
-  if (terms_ == kMaxTerms || (!anyColumn_ && column >= columns_.columns()))
+  if (terms_ == kMaxTerms || column >= columns_.columns())
     return;
-  column_[terms_] = anyColumn_ ? nullptr : columns_.column(column);
+  column_[terms_] = columns_.column(column);
   value_[terms_] = value;
   weight_[terms_] = weight;
   ++terms_;
@@ -60,58 +52,33 @@ void ColumnScanner::add(unsigned column, uint8_t value, uint8_t weight) {
 uint32_t ColumnScanner::scan(unsigned from, unsigned to, uint8_t minimum, uint32_t ticket, uint32_t firstDraw,
                              CompareResult *out) const {
   if (hasAvx2())
-    return anyColumn_ ? scanAvx2<true>(from, to, minimum, ticket, firstDraw, out)
-                      : scanAvx2<false>(from, to, minimum, ticket, firstDraw, out);
-  return anyColumn_ ? scanLanes<true, Lanes16>(from, to, minimum, ticket, firstDraw, out)
-                    : scanLanes<false, Lanes16>(from, to, minimum, ticket, firstDraw, out);
-}
-
-template <bool anyColumn>
-uint32_t ColumnScanner::scanAvx2(unsigned from, unsigned to, uint8_t minimum, uint32_t ticket,
-                                 uint32_t firstDraw, CompareResult *out) const {
-  return scanLanes<anyColumn, Lanes32>(from, to, minimum, ticket, firstDraw, out);
+    return scanAvx2(from, to, minimum, ticket, firstDraw, out);
+  return scanLanes<Lanes16>(from, to, minimum, ticket, firstDraw, out);
 }
 
 // Draws are scored a block of 64 at a time: the terms are walked once per block and one
 // 64-bit mask tells which of its draws reach the minimum. The block's vectors are unrolled so
 // that they stay in registers.
-template <bool anyColumn, class V>
+template <class V>
 [[gnu::always_inline]] inline uint32_t ColumnScanner::scanLanes(unsigned from, unsigned to, uint8_t minimum,
                                                                 uint32_t ticket, uint32_t firstDraw,
                                                                 CompareResult *out) const {
   constexpr unsigned lanes = sizeof(V), vectors = DrawColumns::kBlock / lanes;
   const unsigned terms = terms_;
-  const unsigned columns = columns_.columns();
   const V least = V{} + minimum;
   uint32_t written = 0;
   for (unsigned k = from; k < to; k += DrawColumns::kBlock) {
     V h[vectors] = {};
     for (unsigned j = 0; j < terms; ++j) {
       const V value = V{} + value_[j];
-      V found[vectors] = {};
-      if constexpr (anyColumn) {
-        for (unsigned c = 0; c < columns; ++c) {
-          const uint8_t *column = columns_.column(c) + k;
-#pragma GCC unroll 4
-          for (unsigned v = 0; v < vectors; ++v) {
-            V d;
-            loadLanes(d, column + v * lanes);
-            found[v] |= V(d == value);
-          }
-        }
-      } else {
-        const uint8_t *column = column_[j] + k;
-#pragma GCC unroll 4
-        for (unsigned v = 0; v < vectors; ++v) {
-          V d;
-          loadLanes(d, column + v * lanes);
-          found[v] = V(d == value);
-        }
-      }
       const V weight = V{} + weight_[j];
+      const uint8_t *column = column_[j] + k;
 #pragma GCC unroll 4
-      for (unsigned v = 0; v < vectors; ++v)
-        h[v] += found[v] & weight;
+      for (unsigned v = 0; v < vectors; ++v) {
+        V d;
+        loadLanes(d, column + v * lanes);
+        h[v] += V(d == value) & weight;
+      }
     }
     uint64_t reached = 0;
 #pragma GCC unroll 4
@@ -132,6 +99,12 @@ template <bool anyColumn, class V>
     } while (reached);
   }
   return written;
+}
+
+// After scanLanes, so that it is inlined here and built for AVX2.
+uint32_t ColumnScanner::scanAvx2(unsigned from, unsigned to, uint8_t minimum, uint32_t ticket,
+                                 uint32_t firstDraw, CompareResult *out) const {
+  return scanLanes<Lanes32>(from, to, minimum, ticket, firstDraw, out);
 }
 
 } // namespace zeblo::engine

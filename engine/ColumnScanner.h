@@ -1,8 +1,9 @@
 // Scores one ticket against a run of draws held as DrawColumns, 64 draws at a time. The
 // ticket's hits on a draw are a sum of weighted terms: a term adds its weight when its column
-// holds its value, or, for a scanner that looks in every column, when any column holds it.
+// holds its value.
 #pragma once
 
+#include "engine/Avx2.h"
 #include "engine/DrawColumns.h"
 
 namespace zeblo::engine {
@@ -14,7 +15,7 @@ public:
   // up to more than this.
   static constexpr unsigned kMaxHits = 255;
 
-  ColumnScanner(const DrawColumns &columns, bool anyColumn) : columns_(columns), anyColumn_(anyColumn) {}
+  explicit ColumnScanner(const DrawColumns &columns) : columns_(columns) {}
 
   // Starts a ticket: no terms.
   void clear() { terms_ = 0; }
@@ -30,15 +31,13 @@ public:
 private:
   // The scan with vectors of V, built for AVX2 (32 draws a vector) and for the baseline
   // processor (16).
-  template <bool anyColumn, class V>
+  template <class V>
   uint32_t scanLanes(unsigned from, unsigned to, uint8_t minimum, uint32_t ticket, uint32_t firstDraw,
                      CompareResult *out) const;
-  template <bool anyColumn>
-  [[gnu::target("avx2")]] uint32_t scanAvx2(unsigned from, unsigned to, uint8_t minimum, uint32_t ticket,
-                                            uint32_t firstDraw, CompareResult *out) const;
+  [[ZEBLO_AVX2]] uint32_t scanAvx2(unsigned from, unsigned to, uint8_t minimum, uint32_t ticket,
+                                   uint32_t firstDraw, CompareResult *out) const;
 
   const DrawColumns &columns_;
-  bool anyColumn_;
   unsigned terms_ = 0;
   const uint8_t *column_[kMaxTerms] = {};
   uint8_t value_[kMaxTerms] = {};

@@ -1,5 +1,6 @@
 #include "engine/DrawBitmaps.h"
 
+#include "engine/Avx2.h"
 #include "engine/CompareResults.h"
 
 #include <algorithm>
@@ -37,7 +38,7 @@ unsigned DrawBitmaps::chunkDraws(unsigned windows) {
 }
 
 void DrawBitmaps::fill(const DrawRecord *draws, unsigned count, const DrawWindow *windows,
-                       unsigned windowCount) {
+                       unsigned windowCount, Repeats repeats) {
   words_ = (count + 64 * kLanes - 1) / (64 * kLanes) * kLanes;
   std::memset(bits_, 0, sizeof(uint64_t) * windowCount * kNumbers * words_);
   std::memset(irregular_, 0, sizeof(uint64_t) * words_);
@@ -51,7 +52,7 @@ void DrawBitmaps::fill(const DrawRecord *draws, unsigned count, const DrawWindow
         if (n >= kNumbers)
           continue; // no ticket that is scanned this way holds it
         uint64_t &word = window[size_t(n) * words_];
-        if (word & bit)
+        if (word & bit && repeats == Repeats::Count)
           irregular_[k / 64] |= bit;
         word |= bit;
       }
@@ -212,22 +213,22 @@ template <unsigned Bits>
   return written;
 }
 
-// Each counter width built for AVX2 and for the baseline processor; the loader picks the one
-// the processor runs.
-[[gnu::target_clones("avx2", "default")]] uint32_t scan1(const ScanJob &job, CompareResult *out) {
-  return scanWith<1>(job, out);
+using ScanFunction = uint32_t (*)(const ScanJob &, CompareResult *);
+
+// Each counter width built for AVX2 and for the baseline processor.
+template <unsigned Bits> [[ZEBLO_AVX2]] uint32_t scanAvx2(const ScanJob &job, CompareResult *out) {
+  return scanWith<Bits>(job, out);
 }
-[[gnu::target_clones("avx2", "default")]] uint32_t scan2(const ScanJob &job, CompareResult *out) {
-  return scanWith<2>(job, out);
+template <unsigned Bits> uint32_t scanBaseline(const ScanJob &job, CompareResult *out) {
+  return scanWith<Bits>(job, out);
 }
-[[gnu::target_clones("avx2", "default")]] uint32_t scan3(const ScanJob &job, CompareResult *out) {
-  return scanWith<3>(job, out);
-}
-[[gnu::target_clones("avx2", "default")]] uint32_t scan4(const ScanJob &job, CompareResult *out) {
-  return scanWith<4>(job, out);
-}
-[[gnu::target_clones("avx2", "default")]] uint32_t scan5(const ScanJob &job, CompareResult *out) {
-  return scanWith<5>(job, out);
+
+// The scan for counters `bits` wide (1 to 5).
+ScanFunction scanFor(unsigned bits) {
+  static constexpr ScanFunction avx2[] = {scanAvx2<1>, scanAvx2<2>, scanAvx2<3>, scanAvx2<4>, scanAvx2<5>};
+  static constexpr ScanFunction baseline[] = {scanBaseline<1>, scanBaseline<2>, scanBaseline<3>,
+                                              scanBaseline<4>, scanBaseline<5>};
+  return (hasAvx2() ? avx2 : baseline)[bits - 1];
 }
 
 } // namespace
@@ -253,18 +254,7 @@ uint32_t BitSlicedTicket::scan(const DrawBitmaps &bitmaps, const DrawRecord *chu
   // Counters just wide enough for the ticket's weights: fewer bits to add and to read out.
   const unsigned bits = std::max(unsigned(std::bit_width(weights_)), 1u);
   job.least = std::min<uint32_t>(minimum, 1u << bits);
-  switch (bits) {
-  case 1:
-    return scan1(job, out);
-  case 2:
-    return scan2(job, out);
-  case 3:
-    return scan3(job, out);
-  case 4:
-    return scan4(job, out);
-  default:
-    return scan5(job, out);
-  }
+  return scanFor(std::min(bits, kCounterBits))(job, out);
 }
 
 } // namespace zeblo::engine

@@ -1,9 +1,10 @@
 // A chunk of draws held number by number: for every window of draw positions a mode reads and
 // every number below 128, one bit per draw telling whether the window holds the number. A
 // ticket's hits on 64 draws at once are then a sum of a few such words, added bit-sliced
-// (BitSlicedTicket). Draws that hold a number twice in one window are marked irregular: a
-// presence bit cannot count them, so they are scored one by one. The table lives on the stack
-// of one call; its capacity bounds the draws of a chunk.
+// (BitSlicedTicket). When a number counts as often as a window holds it, draws that hold a
+// number twice in one window are marked irregular: a presence bit cannot count them, so they
+// are scored one by one. When it counts once however often it is held, no draw is irregular.
+// The table lives on the stack of one call; its capacity bounds the draws of a chunk.
 #pragma once
 
 #include "engine/ZebloEngine.h"
@@ -26,8 +27,11 @@ public:
   // How many draws a chunk may hold with `windows` windows (a multiple of 64).
   static unsigned chunkDraws(unsigned windows);
 
+  enum class Repeats { Count, Once };
+
   // Takes draws[0..count) with the given windows; count is at most chunkDraws(windows).
-  void fill(const DrawRecord *draws, unsigned count, const DrawWindow *windows, unsigned windowCount);
+  void fill(const DrawRecord *draws, unsigned count, const DrawWindow *windows, unsigned windowCount,
+            Repeats repeats);
 
   unsigned words() const { return words_; }
   const uint64_t *bits(unsigned window, unsigned number) const {

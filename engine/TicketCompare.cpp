@@ -10,12 +10,13 @@
 //
 // When the draw positions a mode reads fit on the stack column by column (DrawColumns), every
 // ticket becomes a short list of (column, value, weight) terms and is scored against 64 draws
-// at a time (ColumnScanner); the digit games all go this way. Lotto and keno games, and terms
-// that compare a byte with a window of several positions, are held number by number
-// (DrawBitmaps), and a ticket's hits on 64 draws are a bit-sliced sum of the words of its
-// numbers (BitSlicedTicket). Both scans are built for AVX2 and for the baseline processor and
-// pick one at run time. What is left (tickets holding numbers of 128 and more)
-// is scored pair by pair with a few table lookups on the draw record.
+// at a time (ColumnScanner); the digit games go this way. Lotto and keno games, terms that
+// compare a byte with a window of several positions, and AnyOrder, which asks only whether a
+// window holds a digit, are held number by number (DrawBitmaps), and a ticket's hits on 64
+// draws are a bit-sliced sum of the words of its numbers (BitSlicedTicket). Both scans are
+// built for AVX2 and for the baseline processor and pick one at run time. What is left
+// (tickets holding numbers of 128 and more) is scored pair by pair with a few table lookups on
+// the draw record.
 #include "engine/ColumnScanner.h"
 #include "engine/DrawBitmaps.h"
 #include "engine/EngineServices.h"
@@ -282,9 +283,12 @@ void reportPumps(const PairRun &run, unsigned t, unsigned from, unsigned to) {
 
 // Which picks bytes of a ticket a mode compares with which windows of draw positions, as
 // BitSlicedTicket terms: Plain and Alternate the first count bytes with one window, Straight
-// and the pairs fixed bytes with fixed windows.
+// and the pairs fixed bytes with fixed windows, AnyOrder the different digits at picks bytes
+// 0, 2, 4... with the window of the first setCount positions, each scoring once however often
+// the draw holds it.
 struct BitPlan {
-  bool byCount = false; // one window, compared with picks 0 .. count - 1
+  enum class Kind { CountedBytes, FixedBytes, DistinctDigits };
+  Kind kind = Kind::FixedBytes;
   WindowTerms terms;
   DrawWindow window[DrawBitmaps::kMaxWindows] = {};
   unsigned windows = 0;
@@ -292,8 +296,16 @@ struct BitPlan {
 
   static BitPlan countedBytes(unsigned window) {
     BitPlan plan;
-    plan.byCount = true;
+    plan.kind = Kind::CountedBytes;
     plan.window[0] = DrawWindow{0, uint8_t(std::min<unsigned>(window, ZEBLO_MAX_PICKS))};
+    plan.windows = 1;
+    return plan;
+  }
+
+  static BitPlan distinctDigits(unsigned sets) {
+    BitPlan plan;
+    plan.kind = Kind::DistinctDigits;
+    plan.window[0] = DrawWindow{0, uint8_t(std::min<unsigned>(sets, ZEBLO_MAX_SETS))};
     plan.windows = 1;
     return plan;
   }
@@ -317,10 +329,22 @@ struct BitPlan {
     return plan.windows > 0;
   }
 
+  DrawBitmaps::Repeats repeats() const {
+    return kind == Kind::DistinctDigits ? DrawBitmaps::Repeats::Once : DrawBitmaps::Repeats::Count;
+  }
+
   bool prepare(const TicketRecord &ticket, BitSlicedTicket &out) const {
     out.clear();
-    if (byCount)
+    if (kind == Kind::CountedBytes)
       return out.add(0, ticket.picks, std::min<unsigned>(ticket.count, ZEBLO_TICKET_PICKS));
+    if (kind == Kind::DistinctDigits) {
+      uint8_t digit[ZEBLO_MAX_SETS];
+      unsigned n = 0;
+      for (unsigned i = 0; i < window[0].last; ++i)
+        if (!alreadyPlaced(digit, n, ticket.picks[2 * i]))
+          digit[n++] = ticket.picks[2 * i];
+      return out.add(0, digit, n);
+    }
     for (unsigned g = 0; g < windows; ++g) {
       uint8_t values[ZEBLO_TICKET_PICKS];
       unsigned n = 0;
@@ -358,7 +382,7 @@ uint32_t compareByBitmaps(const PairRun &run, const BitPlan &plan, const Scorer 
   const unsigned chunk = DrawBitmaps::chunkDraws(plan.windows);
   uint32_t written = 0;
   if (run.drawCount <= chunk) {
-    bitmaps.fill(run.draws, run.drawCount, plan.window, plan.windows);
+    bitmaps.fill(run.draws, run.drawCount, plan.window, plan.windows, plan.repeats());
     for (unsigned t = 1; t <= run.ticketCount; ++t)
       written +=
           scoreTicketInChunk(run, plan, bitmaps, 0, t, 0, run.drawCount, fallback, run.results + written);
@@ -371,7 +395,7 @@ uint32_t compareByBitmaps(const PairRun &run, const BitPlan &plan, const Scorer 
     uint32_t filled[kBlock] = {};
     for (unsigned start = 0; start < run.drawCount; start += chunk) {
       const unsigned end = std::min(run.drawCount, start + chunk);
-      bitmaps.fill(run.draws + start, end - start, plan.window, plan.windows);
+      bitmaps.fill(run.draws + start, end - start, plan.window, plan.windows, plan.repeats());
       for (unsigned t = first; t <= last; ++t) {
         CompareResult *slot = slots + size_t(t - first) * run.drawCount;
         filled[t - first] +=
@@ -391,10 +415,9 @@ uint32_t compareByBitmaps(const PairRun &run, const BitPlan &plan, const Scorer 
 // terms. A plan without columns does not serve the game.
 struct ColumnPlan {
   enum class Kind {
-    Window,   // Plain, Alternate: every distinct number of the first count picks bytes, weighted
-              // by how often it occurs, against every column
-    Terms,    // Straight, FrontPair, BackPair: picks byte `pick` against column `column`
-    AnyValue, // AnyOrder: the distinct digits at picks bytes 0, 2, 4... against any column
+    Window, // Plain, Alternate: every distinct number of the first count picks bytes, weighted
+            // by how often it occurs, against every column
+    Terms,  // Straight, FrontPair, BackPair: picks byte `pick` against column `column`
   };
   struct Compare {
     uint8_t pick, column;
@@ -436,14 +459,6 @@ ColumnPlan termsPlan(const WindowTerms &terms) {
   return plan;
 }
 
-ColumnPlan anyValuePlan(unsigned sets) {
-  ColumnPlan plan;
-  plan.kind = ColumnPlan::Kind::AnyValue;
-  for (unsigned p = 0; p < sets; ++p)
-    plan.columnOf(p);
-  return plan;
-}
-
 void addTicketTerms(const ColumnPlan &plan, const TicketRecord &ticket, ColumnScanner &scanner) {
   const uint8_t *picks = ticket.picks;
   switch (plan.kind) {
@@ -462,15 +477,6 @@ void addTicketTerms(const ColumnPlan &plan, const TicketRecord &ticket, ColumnSc
     for (unsigned j = 0; j < plan.compares; ++j)
       scanner.add(plan.compare[j].column, picks[plan.compare[j].pick], 1);
     break;
-  case ColumnPlan::Kind::AnyValue: {
-    uint8_t digit[ZEBLO_MAX_SETS];
-    for (unsigned i = 0; i < plan.columns; ++i) {
-      digit[i] = picks[2 * i];
-      if (!alreadyPlaced(digit, i, digit[i]))
-        scanner.add(0, digit[i], 1);
-    }
-    break;
-  }
   }
 }
 
@@ -483,7 +489,7 @@ bool compareByColumns(const PairRun &run, const ColumnPlan &plan, uint32_t &writ
   DrawColumns columns;
   if (!columns.fill(run.draws, run.drawCount, plan.position, plan.columns))
     return false;
-  ColumnScanner scanner(columns, plan.kind == ColumnPlan::Kind::AnyValue);
+  ColumnScanner scanner(columns);
   const auto minimum = uint8_t(run.minimumHits);
   written = 0;
   for (unsigned t = 1; t <= run.ticketCount; ++t) {
@@ -527,10 +533,7 @@ uint32_t compareInMode(const PairRun &run, const GameShape &shape, uint32_t mode
     return scoreAllPairs(run, scorer);
   }
   case AnyOrder: {
-    if (compareByColumns(run, anyValuePlan(shape.sets), written))
-      return written;
-    AnyOrderScorer scorer(shape.sets);
-    return scoreAllPairs(run, scorer);
+    return compareByBitmaps(run, BitPlan::distinctDigits(shape.sets), AnyOrderScorer(shape.sets));
   }
   default: {
     NoHitsScorer none;

@@ -247,6 +247,8 @@ TEST_F(Compare, MatchesTheRulesStepByStepOnALongKenoHistory) {
     std::copy_n(pool.begin(), 10, r.picks);
     if (t == 5)
       r.picks[9] = r.picks[8];
+    if (t == 64)
+      r.picks[0] = 200;
     if (t == 65)
       r.picks[3] = 200;
   }
@@ -254,6 +256,7 @@ TEST_F(Compare, MatchesTheRulesStepByStepOnALongKenoHistory) {
   expectSameAsStepByStep(tickets, game, 0, kDraws, 1, 0);
   for (uint32_t mode : {0u, 1u, 2u})
     expectSameAsStepByStep(tickets, game, 4, kDraws, 1, mode);
+  expectSameAsStepByStep(tickets, game, 1, kDraws, 1, 4u);
 }
 
 } // namespace
