@@ -294,18 +294,12 @@ struct BitPlan {
   unsigned windows = 0;
   uint8_t windowOf[ZEBLO_TICKET_PICKS] = {}; // of every term
 
-  static BitPlan countedBytes(unsigned window) {
+  // One window of the first `positions` draw positions: Plain and Alternate count bytes in it,
+  // AnyOrder digits in the first setCount positions.
+  static BitPlan firstPositions(Kind kind, unsigned positions) {
     BitPlan plan;
-    plan.kind = Kind::CountedBytes;
-    plan.window[0] = DrawWindow{0, uint8_t(std::min<unsigned>(window, ZEBLO_MAX_PICKS))};
-    plan.windows = 1;
-    return plan;
-  }
-
-  static BitPlan distinctDigits(unsigned sets) {
-    BitPlan plan;
-    plan.kind = Kind::DistinctDigits;
-    plan.window[0] = DrawWindow{0, uint8_t(std::min<unsigned>(sets, ZEBLO_MAX_SETS))};
+    plan.kind = kind;
+    plan.window[0] = DrawWindow{0, uint8_t(std::min<unsigned>(positions, ZEBLO_MAX_PICKS))};
     plan.windows = 1;
     return plan;
   }
@@ -340,7 +334,7 @@ struct BitPlan {
     if (kind == Kind::DistinctDigits) {
       uint8_t digit[ZEBLO_MAX_SETS];
       unsigned n = 0;
-      for (unsigned i = 0; i < window[0].last; ++i)
+      for (unsigned i = 0; i < std::min<unsigned>(window[0].last, ZEBLO_MAX_SETS); ++i)
         if (!alreadyPlaced(digit, n, ticket.picks[2 * i]))
           digit[n++] = ticket.picks[2 * i];
       return out.add(0, digit, n);
@@ -515,7 +509,8 @@ uint32_t compareInMode(const PairRun &run, const GameShape &shape, uint32_t mode
         std::min<unsigned>(shape.drawn[0] + (mode == Alternate ? shape.drawn[1] : 0), ZEBLO_MAX_PICKS);
     if (compareByColumns(run, windowPlan(window), written))
       return written;
-    return compareByBitmaps(run, BitPlan::countedBytes(window), WindowScorer(window));
+    return compareByBitmaps(run, BitPlan::firstPositions(BitPlan::Kind::CountedBytes, window),
+                            WindowScorer(window));
   }
   case Straight:
   case FrontPair:
@@ -532,9 +527,9 @@ uint32_t compareInMode(const PairRun &run, const GameShape &shape, uint32_t mode
     TermScorer scorer(terms);
     return scoreAllPairs(run, scorer);
   }
-  case AnyOrder: {
-    return compareByBitmaps(run, BitPlan::distinctDigits(shape.sets), AnyOrderScorer(shape.sets));
-  }
+  case AnyOrder:
+    return compareByBitmaps(run, BitPlan::firstPositions(BitPlan::Kind::DistinctDigits, shape.sets),
+                            AnyOrderScorer(shape.sets));
   default: {
     NoHitsScorer none;
     return scoreAllPairs(run, none);
