@@ -1,6 +1,7 @@
 #include "playbox/ui/ToolWindow.h"
 
 #include "platform/Control.h"
+#include "platform/FrameDecoration.h"
 #include "platform/SpinButton.h"
 #include "platform/Text.h"
 #include "platform/WindowPosition.h"
@@ -13,6 +14,7 @@
 #include <QMenuBar>
 #include <QPainter>
 #include <QToolButton>
+#include <algorithm>
 
 namespace zeblo::ui {
 
@@ -70,10 +72,23 @@ void ToolWindow::place(int x, int y, int width, int height, bool keepOnScreen) {
     record.cy = height;
     platform::placeWindow(this, record, screenHeight);
   }
-  if (keepOnScreen && frameGeometry().top() < 0)
-    move(QWidget::x(), 0);
   placing_ = false;
   layoutControls();
+  // Once the frame has settled: controls that need more room than the frame was given make the
+  // window taller, downward, so it goes up by as much as it would hang below the screen; with
+  // keepOnScreen its top never leaves the screen either.
+  auto keepOnScreenNow = [this, screenHeight, keepOnScreen] {
+    const QRect frame = platform::frameRectOf(this);
+    int top = frame.top();
+    if (frame.bottom() + 1 > screenHeight)
+      top = std::max(0, screenHeight - frame.height());
+    if (keepOnScreen && top < 0)
+      top = 0;
+    if (top != frame.top())
+      move(QWidget::x(), top);
+  };
+  if (!platform::afterPlacement(this, keepOnScreenNow))
+    keepOnScreenNow();
 }
 
 void ToolWindow::addPlaced(QWidget *control, int id, int x, int y, int width, int height) {
