@@ -72,11 +72,9 @@ void takePermissions(int fd, const std::string &path) {
 // Makes the rename itself durable. Best effort: the new file is in place either way.
 void syncFolder(const std::string &path) {
   std::string folder = folderOf(path);
-  int fd = ::open(folder.empty() ? "." : folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
-  if (fd >= 0) {
-    ::fsync(fd);
-    ::close(fd);
-  }
+  FileDescriptor fd(::open(folder.empty() ? "." : folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC));
+  if (fd.get() >= 0)
+    ::fsync(fd.get());
 }
 
 } // namespace

@@ -41,10 +41,11 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size) {
   unsigned cages = 1 + unsigned(size % 3);
   std::vector<uint8_t> game = gameFor(data, size, cages);
   zeblo::GameView view(game.data());
-  std::vector<uint8_t> bytes(data, data + size);
-  if (!zeblo::isTicketFileOf(bytes, view))
+  zeblo::Outcome<zeblo::TicketImage> opened =
+      zeblo::openTicketBytes(std::vector<uint8_t>(data, data + size), view);
+  if (!opened.ok())
     return 0;
-  zeblo::TicketImage tickets(std::move(bytes));
+  zeblo::TicketImage &tickets = *opened.value;
   zeblo::TicketListText list = zeblo::buildTicketListText(tickets, cages);
   (void)zeblo::buildTicketExportText(tickets, list.text);
   (void)zeblo::ticketComment(tickets);

@@ -30,7 +30,10 @@ constexpr char kTemplateIndexProperty[] = "zebloTemplateIndex";
 
 // Where a control stands in the template (a control put at a placeholder stands where the
 // placeholder does); -1 for others.
-int templateIndexOf(const QWidget *control) { return control->property(kTemplateIndexProperty).toInt(); }
+int templateIndexOf(const QWidget *control) {
+  const QVariant index = control->property(kTemplateIndexProperty);
+  return index.isValid() ? index.toInt() : -1;
+}
 
 Qt::Alignment alignment(uint32_t controlStyle) {
   if (controlStyle & style::Center)

@@ -20,7 +20,7 @@ for fuzzer in "$build"/bin/fuzz_*; do
     "$work" "fuzz/corpus/$target" >"$log" 2>&1; then
     status=1
     echo "$target: FAILED (the input is in $build/crashes/; the log is $log)"
-    grep -E 'ERROR|SUMMARY|runtime error' "$log" | head -5
+    grep -m5 -E 'ERROR|SUMMARY|runtime error' "$log" || tail -5 "$log"
     continue
   fi
   runs=$(sed -n 's/^stat::number_of_executed_units: *//p' "$log")

@@ -17,7 +17,7 @@ namespace zeblo {
 // The largest game file: the header and 65,535 draws (the draw count has 16 bits). A larger
 // file is no game file and is refused before it is read.
 inline constexpr size_t kMaxGameFileSize =
-    ZEBLO_GAME_HEADER_SIZE + size_t(UINT16_MAX) * ZEBLO_DRAW_RECORD_SIZE;
+    ZEBLO_GAME_HEADER_SIZE + size_t(maxDrawCount) * ZEBLO_DRAW_RECORD_SIZE;
 
 // Reads the file into a fresh image of exactly the file's length. A 0-byte file fails without
 // a message; a file that is not a sound game file (one larger than kMaxGameFileSize included)

@@ -578,8 +578,6 @@ bool PlayBox::loadTicketFile() {
   }
   ticketImage_ = std::move(*opened.value);
   ticketFileStamp_ = stamp;
-  if (!buildTicketListText())
-    return false;
   titlePath_ = ticketFilePath_;
   updateTitle();
   ticketFileUnnamed_ = false;

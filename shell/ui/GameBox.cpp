@@ -69,20 +69,6 @@ ScrollStep scrollStepOf(platform::ScrollCode code) {
   }
 }
 
-bool isScrollKey(int key) {
-  switch (key) {
-  case Qt::Key_PageUp:
-  case Qt::Key_PageDown:
-  case Qt::Key_Up:
-  case Qt::Key_Down:
-  case Qt::Key_Left:
-  case Qt::Key_Right:
-    return true;
-  default:
-    return false;
-  }
-}
-
 FrameRect toFrameRect(const platform::WindowPositionRecord &r) { return FrameRect{r.x, r.y, r.cx, r.cy}; }
 
 } // namespace
@@ -408,20 +394,20 @@ void GameBox::onPaint(QPainter &painter) {
 
 // --- scrolling ----------------------------------------------------------------------------
 
-void GameBox::keyPressed(int key) {
+bool GameBox::keyPressed(int key) {
   switch (key) {
   case Qt::Key_PageUp:
   case Qt::Key_PageDown:
   case Qt::Key_Up:
   case Qt::Key_Down:
     post({platform::MessageKind::Scroll, kVerticalScrollBarId, int(toScrollCode(key)), 0});
-    break;
+    return true;
   case Qt::Key_Left:
   case Qt::Key_Right:
     post({platform::MessageKind::Scroll, kHorizontalScrollBarId, int(toScrollCode(key)), 0});
-    break;
+    return true;
   default:
-    break;
+    return false;
   }
 }
 
@@ -579,10 +565,8 @@ bool GameBox::eventFilter(QObject *watched, QEvent *event) {
       // The scroll keys are the list's; Tab and the rest move the focus or reach the frame.
       auto *key = static_cast<QKeyEvent *>(event);
       if ((key->modifiers() == Qt::NoModifier || key->modifiers() == Qt::KeypadModifier) &&
-          isScrollKey(key->key())) {
-        keyPressed(key->key());
+          keyPressed(key->key()))
         return true;
-      }
       break;
     }
     case QEvent::Wheel:

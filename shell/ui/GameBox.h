@@ -93,7 +93,8 @@ private:
   void applyStates(const EnabledStates &states);
   void setStatusText(const QString &text);
   void clientMouseMoved();
-  void keyPressed(int key);
+  // Scrolls the draw list for the six scroll keys; false for any other key.
+  bool keyPressed(int key);
   void wheelTurned(const QWheelEvent &wheel);
   void scrollAxis(ScrollAxis axis, platform::ScrollCode code, int position);
   void updateScrollBars();

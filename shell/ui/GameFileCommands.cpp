@@ -237,11 +237,8 @@ void reopenGameIfAsked(Program &program, GameBox &box) {
   if (!game.reopenGameFile)
     return;
   game.reopenGameFile = false;
-  game.currentCommand = command::Open;
-  program.closeGame();
   game.openWithoutDialog = true;
-  if (openGame(program, &box, &box))
-    showLoadedGame(program, box, LoadedBy::Open);
+  openGameCommand(program, box);
 }
 
 namespace {

@@ -10,6 +10,7 @@
 #include "shell/ui/Program.h"
 #include "statistics/core/HotColdReport.h"
 #include "statistics/ui/NumberCycleWindow.h"
+#include "statistics/ui/RangeSelectorDialog.h"
 #include "statistics/ui/StatisticsCommands.h"
 
 #include <QPushButton>
@@ -91,7 +92,7 @@ void GeneralStatisticsDialog::onInit() {
   setSpin(spin(general::HotRank), 1, rankCount(first));
   setSpin(spin(general::ColdRank), 1, rankCount(first));
   setSpin(spin(general::DrawBoxNumber), first.low, first.high, statistics_.general.drawBoxNumber);
-  rankSetWithPositions();
+  rankSetWithPositions(); // counts the rank hits as well
 
   auto *cycle = new QPushButton(this);
   platform::setControlId(cycle, general::CycleButton);
@@ -104,7 +105,7 @@ void GeneralStatisticsDialog::onInit() {
   cycle->show();
   connect(cycle, &QPushButton::clicked, this, [this] { onCommand(general::CycleButton); });
 
-  showNumberFigures(general::DrawBoxNumber);
+  showNumberFigures(general::DrawBoxNumber, false);
 }
 
 void GeneralStatisticsDialog::showNumberFigures(int control, bool countHits) {
@@ -149,13 +150,13 @@ void GeneralStatisticsDialog::refresh(int control) {
     applySetLimits(setIndex());
   // A change of the range's end or length ranks the set, rebuilds the positions and counts the
   // rank hits in one pass.
-  const bool range = control == 311 || control == 314;
+  const bool range = control == rangesel::DrawsToUse || control == rangesel::EndDraw;
   if (range)
     rankSetWithPositions();
   else if (control != general::DrawBoxNumber)
     rankSet();
   showNumberFigures(control, !range);
-  if (control == 311 || control == 314)
+  if (range)
     passToCycleWindow(general::Calc, platform::notify::Clicked);
   else
     passToCycleWindow(control, platform::notify::ValueChanged);
