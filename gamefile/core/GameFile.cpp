@@ -26,6 +26,36 @@ bool isSoundGame(const uint8_t *bytes, size_t length) {
   return view.usedLength() <= length;
 }
 
+// The message of Open game for a game file that could not be read.
+Message gameFileReadMessage(const FileResult &read) {
+  if (read.tooLarge())
+    return invalidGameFileMessage();
+  switch (read.step) {
+  case FileStep::Open:
+    return openInputFileMessage();
+  case FileStep::Information:
+    return fileInformationMessage();
+  default:
+    return readFileMessage();
+  }
+}
+
+// Creating the temporary file stands for opening the output file, and replacing the target
+// for opening it too: both fail on a folder or file that may not be written. A write that
+// runs out of room is the failed sizing of the file, which another name (another disk) may
+// mend; any other failure of the writing steps cannot write to the file.
+Message writeFailureMessage(const FileResult &written) {
+  switch (written.step) {
+  case FileStep::Create:
+  case FileStep::Rename:
+    return openOutputFileMessage();
+  default:
+    if (written.error == ENOSPC || written.error == EDQUOT || written.error == EFBIG)
+      return setFileSizeMessage();
+    return writeFileMessage();
+  }
+}
+
 } // namespace
 
 Outcome<GameImage> openGameFromBytes(const uint8_t *bytes, size_t length) {
@@ -48,41 +78,12 @@ Outcome<GameImage> openGameFile(const std::string &path, FileStamp *stamp) {
   return openGameFromBytes(bytes.data(), bytes.size());
 }
 
-Message gameFileReadMessage(const FileResult &read) {
-  if (read.tooLarge())
-    return invalidGameFileMessage();
-  switch (read.step) {
-  case FileStep::Open:
-    return openInputFileMessage();
-  case FileStep::Information:
-    return fileInformationMessage();
-  default:
-    return readFileMessage();
-  }
-}
-
 std::optional<Message> writeBuffer(const std::string &path, const void *buffer, size_t length,
                                    FileStamp *stamp) {
   FileResult result = writeFileAtomically(path, buffer, length, stamp);
   if (result.ok)
     return std::nullopt;
   return writeFailureMessage(result);
-}
-
-// Creating the temporary file stands for opening the output file, and replacing the target
-// for opening it too: both fail on a folder or file that may not be written. A write that
-// runs out of room is the failed sizing of the file, which another name (another disk) may
-// mend; any other failure of the writing steps cannot write to the file.
-Message writeFailureMessage(const FileResult &written) {
-  switch (written.step) {
-  case FileStep::Create:
-  case FileStep::Rename:
-    return openOutputFileMessage();
-  default:
-    if (written.error == ENOSPC || written.error == EDQUOT || written.error == EFBIG)
-      return setFileSizeMessage();
-    return writeFileMessage();
-  }
 }
 
 std::optional<Message> writeGame(const GameImage &game, const std::string &path) {

@@ -24,10 +24,6 @@ inline constexpr size_t kMaxGameFileSize =
 // fails with invalidGameFileMessage(). stamp (when given) describes what was read.
 Outcome<GameImage> openGameFile(const std::string &path, FileStamp *stamp = nullptr);
 
-// The message of Open game for a game file that could not be read (readWholeFile with
-// kMaxGameFileSize).
-Message gameFileReadMessage(const FileResult &read);
-
 // The checks of openGameFile on bytes already in memory.
 Outcome<GameImage> openGameFromBytes(const uint8_t *bytes, size_t length);
 
@@ -36,9 +32,6 @@ Outcome<GameImage> openGameFromBytes(const uint8_t *bytes, size_t length);
 // describes what was written.
 std::optional<Message> writeBuffer(const std::string &path, const void *buffer, size_t length,
                                    FileStamp *stamp = nullptr);
-
-// The message of Write buffer for the step of an atomic write that failed.
-Message writeFailureMessage(const FileResult &written);
 
 // Writes the used part of the game (never the spare room of the block).
 std::optional<Message> writeGame(const GameImage &game, const std::string &path);

@@ -12,6 +12,10 @@ Message importTextTooLargeMessage(const std::string &path, const char *title) {
                  title};
 }
 
+namespace {
+
+// The message for an import text that could not be read: "Cannot open input file.",
+// "Cannot get file information.", "Cannot read file" or the size message, under title.
 Message importTextReadMessage(const FileResult &read, const std::string &path, const char *title) {
   if (read.tooLarge())
     return importTextTooLargeMessage(path, title);
@@ -24,6 +28,8 @@ Message importTextReadMessage(const FileResult &read, const std::string &path, c
     return Message{"Cannot read file", title};
   }
 }
+
+} // namespace
 
 Outcome<std::string> readImportText(const std::string &path, const char *title) {
   std::vector<uint8_t> bytes;

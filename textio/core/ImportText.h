@@ -18,10 +18,6 @@ inline constexpr size_t kMaxImportTextSize = size_t(8) << 20;
 // "<path> is larger than 8 MB (8388608 bytes), the most an import text may hold." under title.
 Message importTextTooLargeMessage(const std::string &path, const char *title);
 
-// The message for an import text that could not be read: "Cannot open input file.",
-// "Cannot get file information.", "Cannot read file" or the one above, under title.
-Message importTextReadMessage(const FileResult &read, const std::string &path, const char *title);
-
 // The whole text of the file, or the message above.
 Outcome<std::string> readImportText(const std::string &path, const char *title);
 

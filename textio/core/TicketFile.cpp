@@ -15,6 +15,20 @@ Message playOpenError(const char *text) {
 
 size_t boundedLength(const char *text, size_t size) { return strnlen(text, size); }
 
+// The message of Play Open for a ticket file that could not be read.
+Message ticketFileReadMessage(const FileResult &read) {
+  if (read.tooLarge())
+    return invalidTicketFileMessage();
+  switch (read.step) {
+  case FileStep::Open:
+    return playOpenError("Cannot open play file.");
+  case FileStep::Information:
+    return playOpenError("Cannot get play file information.");
+  default:
+    return playOpenError("Cannot read play file.");
+  }
+}
+
 } // namespace
 
 TicketImage newTicketImage(const GameView &game, std::string_view gameFileName) {
@@ -72,19 +86,6 @@ bool isTicketFileOf(const std::vector<uint8_t> &bytes, const GameView &game) {
 Message invalidTicketFileMessage() {
   return Message{"Play file is invalid or is for another game.", "Incorrect Play File!", MessageIcon::Error,
                  MessageButtons::Ok};
-}
-
-Message ticketFileReadMessage(const FileResult &read) {
-  if (read.tooLarge())
-    return invalidTicketFileMessage();
-  switch (read.step) {
-  case FileStep::Open:
-    return playOpenError("Cannot open play file.");
-  case FileStep::Information:
-    return playOpenError("Cannot get play file information.");
-  default:
-    return playOpenError("Cannot read play file.");
-  }
 }
 
 Outcome<TicketImage> openTicketBytes(std::vector<uint8_t> bytes, const GameView &game) {

@@ -69,8 +69,6 @@ Outcome<TicketImage> openTicketFile(const std::string &path, const GameView &gam
 Outcome<TicketImage> openTicketBytes(std::vector<uint8_t> bytes, const GameView &game);
 // "Play file is invalid or is for another game." titled "Incorrect Play File!".
 Message invalidTicketFileMessage();
-// The message of Play Open for a ticket file that could not be read.
-Message ticketFileReadMessage(const FileResult &read);
 
 // The bytes a save writes: 592 + 18 x ticketCount, zero-padded where the image is shorter.
 std::vector<uint8_t> savedTicketBytes(const TicketImage &image);
