@@ -35,6 +35,7 @@ CalculateCombinationsDialog::CalculateCombinationsDialog(const platform::DialogT
       statistics_(statistics) {
   setAttribute(Qt::WA_DeleteOnClose, false);
   spin(calcdlg::Hits)->setKeyboardTracking(false);
+  platform::setCorrectionBeep(this, int(kCorrectionBeepHz), int(kCorrectionBeepMs));
 }
 
 void CalculateCombinationsDialog::openDialog() {

@@ -35,6 +35,7 @@ GeneralStatisticsDialog::GeneralStatisticsDialog(const platform::DialogTemplate 
       statistics_(statistics) {
   for (int id : {general::Set, general::DrawBoxNumber, general::HotRank, general::ColdRank})
     spin(id)->setKeyboardTracking(false);
+  platform::setCorrectionBeep(this, int(kCorrectionBeepHz), int(kCorrectionBeepMs));
 }
 
 unsigned GeneralStatisticsDialog::setIndex() const {

@@ -15,6 +15,7 @@ RangeSelectorDialog::RangeSelectorDialog(const platform::DialogTemplate &dialogT
   for (int id : {rangesel::DrawsToUse, rangesel::Tracking, rangesel::EndDraw})
     if (SpinButton *s = spin(id))
       s->setKeyboardTracking(false);
+  platform::setCorrectionBeep(this, int(kCorrectionBeepHz), int(kCorrectionBeepMs));
   // The dates read as what they are; the template's "on" and "," between them say nothing alone.
   nameControl(rangesel::StartMonth, QStringLiteral("Start month"));
   nameControl(rangesel::StartDay, QStringLiteral("Start day"));

@@ -21,6 +21,7 @@ SelectCombinationsDialog::SelectCombinationsDialog(const platform::DialogTemplat
       statistics_(statistics) {
   for (int id : kNumberSpins)
     spin(id)->setKeyboardTracking(false);
+  platform::setCorrectionBeep(this, int(kCorrectionBeepHz), int(kCorrectionBeepMs));
 }
 
 void SelectCombinationsDialog::onInit() {

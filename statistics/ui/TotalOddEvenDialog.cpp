@@ -33,6 +33,7 @@ TotalOddEvenDialog::TotalOddEvenDialog(const platform::DialogTemplate &dialogTem
                                           DrawServices{});
   if (platform::SpinButton *draw = spin(drawdlg::DrawNumber))
     draw->setKeyboardTracking(false);
+  platform::setCorrectionBeep(this, int(kCorrectionBeepHz), int(kCorrectionBeepMs));
   // The date of the draw, beside "Draw#" without labels of its own in the template.
   nameControl(drawdlg::Weekday, QStringLiteral("Weekday"));
   nameControl(drawdlg::Month, QStringLiteral("Month"));

@@ -1,3 +1,4 @@
+#include "platform/Beep.h"
 #include "platform/Notifications.h"
 #include "platform/SpinButton.h"
 
@@ -86,34 +87,91 @@ private slots:
     QCOMPARE(spin.currentValue(), 42);
   }
 
-  // A typed value outside the limits is not taken: the spin keeps its last valid value, also
-  // after it loses the focus.
-  void typedValueOutsideTheLimitsIsNotTaken_data() {
+  // Any digits are taken while typing; the limits apply when the value is committed: by Tab, by
+  // Enter, by an arrow (which steps on only from a value taken as typed), by the focus leaving,
+  // or by reading the value. A number beyond a limit becomes the limit and is reported, with the
+  // correction beep where one was asked for, also when the value stays; text that is no number
+  // gives the last value back.
+  void typedValueIsCommittedWithinTheLimits_data() {
+    QTest::addColumn<int>("start");
     QTest::addColumn<QString>("typed");
-    QTest::addColumn<int>("expected");
-    QTest::newRow("below") << "5" << 20;
-    QTest::newRow("above") << "99" << 20;
-    QTest::newRow("not a number") << "x" << 20;
-    QTest::newRow("inside") << "33" << 33;
+    QTest::addColumn<QString>("commit");
+    QTest::addColumn<bool>("beepAsked");
+    QTest::addColumn<int>("committed");
+    QTest::addColumn<QStringList>("reports");
+    QTest::addColumn<int>("beeps");
+    const QStringList change{"change"};
+    QTest::newRow("above, Tab") << 20 << "99"
+                                << "tab" << true << 50 << change << 1;
+    QTest::newRow("below, Tab") << 20 << "5"
+                                << "tab" << true << 10 << change << 1;
+    QTest::newRow("above, Enter") << 20 << "99"
+                                  << "enter" << true << 50 << change << 1;
+    QTest::newRow("below, focus leaving") << 20 << "5"
+                                          << "leave" << true << 10 << change << 1;
+    QTest::newRow("above, read") << 20 << "123456"
+                                 << "read" << true << 50 << change << 1;
+    QTest::newRow("above, up arrow: no step")
+        << 20 << "99"
+        << "up" << true << 50 << QStringList{"change", "up", "end"} << 1;
+    QTest::newRow("inside, up arrow steps on")
+        << 20 << "33"
+        << "up" << true << 34 << QStringList{"change", "up", "change", "end"} << 0;
+    QTest::newRow("above the limit it is at") << 50 << "60"
+                                              << "tab" << true << 50 << change << 1;
+    QTest::newRow("no beep asked") << 20 << "99"
+                                   << "tab" << false << 50 << change << 0;
+    QTest::newRow("inside") << 20 << "33"
+                            << "tab" << true << 33 << change << 0;
+    QTest::newRow("not a number") << 20 << "x"
+                                  << "tab" << true << 20 << QStringList{} << 0;
+    QTest::newRow("emptied") << 20 << ""
+                             << "tab" << true << 20 << QStringList{} << 0;
   }
-  void typedValueOutsideTheLimitsIsNotTaken() {
+  void typedValueIsCommittedWithinTheLimits() {
+    QFETCH(int, start);
     QFETCH(QString, typed);
-    QFETCH(int, expected);
+    QFETCH(QString, commit);
+    QFETCH(bool, beepAsked);
+    QFETCH(int, committed);
+    QFETCH(QStringList, reports);
+    QFETCH(int, beeps);
     QWidget window;
+    QWidget elsewhere;
     auto *spin = new SpinButton(&window);
     auto *other = new QLineEdit(&window);
     other->move(0, 40);
+    spin->setKeyboardTracking(false);
     spin->setLimits(10, 50);
-    spin->setCurrentValue(20);
+    spin->setCurrentValue(start);
+    if (beepAsked)
+      spin->setCorrectionBeep(885, 50);
     window.show();
+    elsewhere.show();
     QApplication::setActiveWindow(&window);
     spin->setFocus();
     spin->selectAll();
-    QTest::keyClicks(spin, typed);
-    QCOMPARE(spin->currentValue(), expected);
-    other->setFocus();
-    QCOMPARE(spin->currentValue(), expected);
-    QCOMPARE(spin->text(), QString::number(expected));
+    Recorder recorder(*spin);
+    BeepRecorder beep;
+    if (typed.isEmpty())
+      QTest::keyClick(spin, Qt::Key_Backspace);
+    else
+      QTest::keyClicks(spin, typed);
+    if (typed.isEmpty() || typed.front().isDigit())
+      QCOMPARE(spin->text(), typed); // every digit is taken while typing
+    QCOMPARE(spin->value(), start);
+    if (commit == "tab")
+      QTest::keyClick(spin, Qt::Key_Tab);
+    else if (commit == "enter")
+      QTest::keyClick(spin, Qt::Key_Return);
+    else if (commit == "up")
+      QTest::keyClick(spin, Qt::Key_Up);
+    else if (commit == "leave")
+      QApplication::setActiveWindow(&elsewhere);
+    QCOMPARE(spin->currentValue(), committed);
+    QCOMPARE(spin->text(), QString::number(committed));
+    QCOMPARE(recorder.seen, reports);
+    QCOMPARE(beep.beeps, QList<std::pair<int, int>>(beeps, {885, 50}));
   }
 
   void typedValidValueNotifiesChange() {
