@@ -1,5 +1,7 @@
 #include "playbox/core/Bucket.h"
 
+#include "base/FormattedText.h"
+
 #include <algorithm>
 #include <cstdio>
 #include <cstring>
@@ -38,6 +40,25 @@ CageRange bucketCageRange(const GameView &game, unsigned cageIndex) {
   range.high = rule.high;
   range.valid = rule.low <= rule.high && rule.high <= kHighestNumber;
   return range;
+}
+
+std::optional<Message> bucketRangeRefusal(const GameView &game, unsigned cageIndex) {
+  const CageRange range = bucketCageRange(game, cageIndex);
+  if (range.valid)
+    return std::nullopt;
+  const unsigned cage = cageIndex + 1;
+  std::string text;
+  if (!game.valid() || cageIndex >= ZEBLO_BUCKET_CAGES || cageIndex >= game.setCount())
+    text = formatText("Cage %u has no set of its own, so the bucket has no numbers for it.", cage);
+  else if (range.low > range.high)
+    text = formatText("The set of cage %u runs from %u to %u: Low lies above High, so the bucket has no "
+                      "numbers for this cage.",
+                      cage, range.low, range.high);
+  else
+    text = formatText("The set of cage %u runs from %u to %u, but a bucket cage holds the numbers up to "
+                      "%u only.\n\nThe bucket cannot be used for this cage.",
+                      cage, range.low, range.high, kHighestNumber);
+  return Message{text, "Bucket Modification!", MessageIcon::Error, MessageButtons::Ok};
 }
 
 BucketAdd addToBucket(BucketState &bucket, const GameView &game, unsigned cageIndex, unsigned number) {

@@ -3,12 +3,14 @@
 // one BucketState owned by the program.
 #pragma once
 
+#include "base/Message.h"
 #include "engine/TicketRecords.h"
 #include "gamefile/core/GameView.h"
 
 #include <array>
 #include <cstdint>
 #include <functional>
+#include <optional>
 #include <string>
 
 namespace zeblo {
@@ -35,6 +37,10 @@ struct CageRange {
   bool contains(unsigned n) const { return valid && n >= low && n <= high; }
 };
 CageRange bucketCageRange(const GameView &game, unsigned cageIndex);
+// Why the Bucket cannot take numbers for a cage whose range it cannot hold (no set of its own,
+// low above high, or high above 99), naming the cage, its range and the limit; nothing for a
+// range it holds. Fill, Single Add and Random Add refuse with it before they change anything.
+std::optional<Message> bucketRangeRefusal(const GameView &game, unsigned cageIndex);
 
 // Appends number to cage cageIndex (0-based) unless it is there, the cage is full, or the number
 // lies outside the range of the cage's set (refused: OutOfRange). Calls `changed` on Appended.

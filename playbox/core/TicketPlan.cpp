@@ -1,8 +1,37 @@
 #include "playbox/core/TicketPlan.h"
 
+#include "base/FormattedText.h"
+
 #include <algorithm>
 
 namespace zeblo {
+
+namespace {
+
+// Whether cage c's quantity is the ticket's whole count (its set draws more than it is played).
+bool takesTheCount(const GameView &game, unsigned c) {
+  const unsigned s = game.governingSet(c);
+  return s != 0 && s <= game.setCount() && game.set(s).drawn > game.set(s).playMax;
+}
+
+// The cage a refusal names: in a game of several cages one that takes the whole count;
+// otherwise the first whose play range reaches past what its set draws, toward the count asked.
+unsigned cageToName(const GameView &game, const CageQuantities &q) {
+  for (unsigned c = 1; q.cages >= 2 && c <= q.cages; ++c)
+    if (takesTheCount(game, c))
+      return c;
+  for (unsigned c = 1; c <= q.cages; ++c) {
+    const unsigned s = game.governingSet(c);
+    if (s == 0 || s > game.setCount())
+      return c;
+    const SetRule &rule = game.set(s);
+    if (q.each > q.sum ? rule.playMax > rule.drawn : rule.playMin < rule.drawn)
+      return c;
+  }
+  return 1;
+}
+
+} // namespace
 
 EachRange eachRange(const GameView &game) {
   EachRange range;
@@ -21,6 +50,42 @@ unsigned cageQuantity(const GameView &game, unsigned cage, unsigned each) {
     return 0;
   const SetRule &rule = game.set(s);
   return rule.drawn > rule.playMax ? each : rule.drawn;
+}
+
+CageQuantities cageQuantities(const GameView &game, unsigned each) {
+  CageQuantities q;
+  q.each = each;
+  q.cages = std::min<unsigned>(game.cageCount(), ZEBLO_BUCKET_CAGES);
+  for (unsigned c = 1; c <= q.cages; ++c) {
+    q.quantity[c - 1] = cageQuantity(game, c, each);
+    q.sum += q.quantity[c - 1];
+  }
+  return q;
+}
+
+std::optional<Message> eachTicketRefusal(const GameView &game, unsigned each) {
+  const CageQuantities q = cageQuantities(game, each);
+  if (q.addUp())
+    return std::nullopt;
+  const unsigned c = cageToName(game, q);
+  std::string text = formatText("Tickets of %u numbers cannot be made: ", each);
+  if (takesTheCount(game, c))
+    appendFormatted(text, "cage %u takes all %u numbers of a ticket", c, each);
+  else
+    appendFormatted(text, "cage %u always holds the %u number%s its set draws", c, q.quantity[c - 1],
+                    q.quantity[c - 1] == 1 ? "" : "s");
+  if (q.cages >= 2)
+    appendFormatted(text, ", so the cages together hold %u", q.sum);
+  text += '.';
+  // Where no cage follows the count, the cages always make the same sum: offer it when it is a
+  // value of "Each Ticket".
+  bool fixed = true;
+  for (unsigned k = 1; k <= q.cages; ++k)
+    fixed = fixed && !takesTheCount(game, k);
+  const EachRange range = eachRange(game);
+  if (fixed && q.sum > 0 && q.sum >= range.min && q.sum <= range.max)
+    appendFormatted(text, "\n\nMake tickets of %u numbers.", q.sum);
+  return Message{text, "Ticket Numbers Do Not Add Up", MessageIcon::Error, MessageButtons::Ok};
 }
 
 std::optional<Message> ticketRecordRefusal(const GameView &game) {
@@ -43,17 +108,17 @@ std::optional<Message> ticketRecordRefusal(const GameView &game) {
 
 bool bucketInsufficient(const GameView &game, const std::array<BucketCage, ZEBLO_BUCKET_CAGES> &cages,
                         unsigned each) {
-  const unsigned cageCount = std::min<unsigned>(game.cageCount(), ZEBLO_BUCKET_CAGES);
+  const CageQuantities q = cageQuantities(game, each);
   unsigned sum = 0;
-  for (unsigned c = 1; c <= cageCount; ++c)
+  for (unsigned c = 1; c <= q.cages; ++c)
     sum += cages[c - 1].count;
   if (sum < each)
     return true;
-  for (unsigned c = 1; c <= cageCount; ++c) {
+  for (unsigned c = 1; c <= q.cages; ++c) {
     unsigned held = cages[c - 1].count;
-    if (cageCount >= 2 && c <= game.setCount() && held < game.set(c).drawn)
+    if (q.cages >= 2 && c <= game.setCount() && held < game.set(c).drawn)
       return true;
-    if (held < cageQuantity(game, c, each))
+    if (held < q.quantity[c - 1])
       return true;
   }
   return false;

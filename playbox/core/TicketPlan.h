@@ -24,6 +24,23 @@ EachRange eachRange(const GameView &game);
 // governing set draws more than its playMax, else that set's drawn. 0 without a governing set.
 unsigned cageQuantity(const GameView &game, unsigned cage, unsigned each);
 
+// The quantities of every cage on a ticket of `each` numbers, worked out once for the Bucket
+// check, the manual ticket's number array and the refusal below, and what they add up to.
+struct CageQuantities {
+  unsigned each = 0;
+  unsigned cages = 0; // cageCount, at most six
+  std::array<unsigned, ZEBLO_BUCKET_CAGES> quantity{};
+  unsigned sum = 0;
+  bool addUp() const { return sum == each; }
+};
+CageQuantities cageQuantities(const GameView &game, unsigned each);
+
+// Refuses tickets of `each` numbers when the cages' quantities do not add up to `each`: the
+// engine writes `each` as the ticket's count and the quantities as its numbers, so such a
+// ticket would claim numbers it does not hold (or hide numbers it holds). The message names the
+// cage whose quantity its set fixes and, where one exists, the count that can be made.
+std::optional<Message> eachTicketRefusal(const GameView &game, unsigned each);
+
 // Refuses a game whose tickets cannot be held by the 18-byte ticket record (the numbers of all
 // cages with their separators need more than 17 bytes at the largest "Each Ticket", or a cage
 // has no set of its own).

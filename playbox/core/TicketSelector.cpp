@@ -51,12 +51,13 @@ std::optional<std::array<uint8_t, 18>> manualTicketNumbers(const GameView &game,
   std::array<uint8_t, 18> numbers{};
   numbers[0] = uint8_t(each);
   const std::vector<NumberField> fields = numberFields(game);
+  const CageQuantities quantities = cageQuantities(game, each);
   size_t out = 1, first = 0;
-  for (unsigned c = 1; c <= game.cageCount(); ++c) {
+  for (unsigned c = 1; c <= quantities.cages; ++c) {
     size_t groupEnd = first;
     while (groupEnd < fields.size() && fields[groupEnd].cage == c)
       ++groupEnd;
-    unsigned quantity = cageQuantity(game, c, each);
+    const unsigned quantity = quantities.quantity[c - 1];
     if (quantity > groupEnd - first || out + quantity > numbers.size() || groupEnd > fieldValues.size())
       return std::nullopt;
     for (unsigned k = 0; k < quantity; ++k)

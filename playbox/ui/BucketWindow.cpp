@@ -214,21 +214,29 @@ void BucketWindow::emptyCage() {
     emptyBucketCage(bucket, c);
 }
 
+bool BucketWindow::refusedRange() {
+  std::optional<Message> refused =
+      bucketRangeRefusal(playBox().program().game.gameImage.view(), selectedCage() - 1);
+  if (refused)
+    platform::showMessage(this, *refused);
+  return refused.has_value();
+}
+
 void BucketWindow::fillCage() {
   BucketState &bucket = playBox().program().bucket;
   const unsigned c = selectedCage() - 1;
+  if (refusedRange())
+    return;
   if (bucket.cages[c].count != 0 && !confirm("The bucket contents will be cleared, then filled with "
                                              "sequential numbers!\n\nContinue Processing?\n "))
     return;
-  if (!fillBucketCage(bucket, playBox().program().game.gameImage.view(), c))
-    platform::showMessage(this,
-                          "The number range of this cage's set cannot be held by the bucket (Low above High, "
-                          "or High above 99).",
-                          "Bucket Modification!", MessageIcon::Error, MessageButtons::Ok);
+  fillBucketCage(bucket, playBox().program().game.gameImage.view(), c);
 }
 
 void BucketWindow::singleAdd() {
   Program &program = playBox().program();
+  if (refusedRange())
+    return;
   switch (addToBucket(program.bucket, program.game.gameImage.view(), selectedCage() - 1,
                       unsigned(singleSpin_->currentValue()))) {
   case BucketAdd::AlreadyThere:
@@ -249,6 +257,8 @@ void BucketWindow::singleAdd() {
 
 void BucketWindow::randomAdd() {
   Program &program = playBox().program();
+  if (refusedRange())
+    return;
   Lcg generator; // seeded with the time, as the ticket engine's
   generator.seed(platform::milliseconds());
   RandomAddResult result =

@@ -45,6 +45,8 @@ private:
   void randomAdd();
   void hideBucket();
   bool confirm(const char *text);
+  // Shows why the selected cage's range cannot be held by the Bucket; false when it can.
+  bool refusedRange();
 
   platform::SpinButton *cageSpin_;
   platform::SpinButton *singleSpin_;

@@ -736,6 +736,12 @@ bool PlayBox::generateTickets(QWidget *owner, GenerateMode mode, unsigned total,
     }
   } else {
     total = 1;
+  }
+  if (std::optional<Message> refused = eachTicketRefusal(game, each)) {
+    platform::showMessage(owner, *refused);
+    return false;
+  }
+  if (mode != GenerateMode::Random) {
     std::optional<std::array<uint8_t, 18>> typed = manualTicketNumbers(game, each, fieldValues);
     if (!typed) {
       platform::showMessage(owner,

@@ -39,6 +39,8 @@ TicketBuilderWindow::TicketBuilderWindow(PlayBox &playBox)
   addLabel(254, QStringLiteral("Each Ticket"), 6, 3 * h + 53, 126, h)->setBuddy(each_);
   total_->setLimits(1, 1500);
   total_->setCurrentValue(20);
+  // Made while the Winners Circle is open, Execute starts disabled as the open window wants.
+  enableExecute(!playBox.winnersCircle());
   place(412, 1, 139, 2 * menuHeight() + 6 * h + 59, false);
 }
 
@@ -54,7 +56,9 @@ void TicketBuilderWindow::showBuilder() {
   EachRange range = eachRange(playBox().program().game.gameImage.view());
   each_->setLimits(int(range.min), int(range.max));
   each_->setCurrentValue(int(range.max));
-  if (!isVisible()) {
+  // The frame is on the screen from its placement on; what counts is whether the user has it:
+  // first opened, or opened again after Quit, it comes with "Random" selected.
+  if (!shown_) {
     show();
     random_->setChecked(true);
     onControl(kRandom, platform::notify::Clicked);
@@ -126,6 +130,7 @@ bool TicketBuilderWindow::onClose() {
 
 void TicketBuilderWindow::hideBuilder() {
   hide();
+  shown_ = false;
   playBox().enableMenuItem(playbox::TicketBuilder, true);
   if (QToolButton *b = playBox().button(251))
     b->setEnabled(true);

@@ -57,6 +57,22 @@ TEST(Bucket, RulesThatCannotBeHeldAreRefused) {
   EXPECT_EQ(addToBucket(bucket, game, 1, 100), BucketAdd::OutOfRange);
   EXPECT_EQ(randomAddToBucket(bucket, game, 1, 10, false, lcg(5)).added, 0u);
   EXPECT_EQ(bucket.cages[0].count + bucket.cages[1].count, 0);
+  // What the Bucket window says about each cage: the limit and the cage's own range.
+  const std::pair<unsigned, const char *> refusals[] = {
+      {0, "The set of cage 1 runs from 30 to 20: Low lies above High, so the bucket has no numbers for "
+          "this cage."},
+      {1, "The set of cage 2 runs from 1 to 120, but a bucket cage holds the numbers up to 99 only.\n\nThe "
+          "bucket cannot be used for this cage."},
+      {2, "Cage 3 has no set of its own, so the bucket has no numbers for it."},
+  };
+  for (const auto &[cage, text] : refusals) {
+    std::optional<Message> refused = bucketRangeRefusal(game, cage);
+    ASSERT_TRUE(refused);
+    EXPECT_EQ(refused->text, text);
+    EXPECT_EQ(refused->title, "Bucket Modification!");
+  }
+  TestGame held({SetRule{1, 5, 0, 99, 5, 5}});
+  EXPECT_FALSE(bucketRangeRefusal(GameView(held.data()), 0)); // 0..99: the whole cage
 }
 
 TEST(Bucket, ResetEmptiesEveryCageAndTheSettings) {

@@ -58,6 +58,62 @@ TEST(TicketPlan, InsufficientBucketCases) {
   }
 }
 
+// The cages' quantities must add up to the ticket's count: well-formed games keep every count
+// they can make; counts the cages cannot make are refused with the cage that fixes the sum.
+TEST(TicketPlan, QuantitiesThatDoNotAddUpAreRefusedNamingTheCage) {
+  struct Case {
+    const char *name;
+    TestGame game;
+    unsigned each;
+    const char *refusal; // nullptr: made
+  };
+  const Case cases[] = {
+      {"lotto", TestGame::lotto(6), 6, nullptr},
+      {"powerball", powerball(), 6, nullptr},
+      {"keno of 7", keno(), 7, nullptr},
+      {"keno of 1", keno(), 1, nullptr},
+      {"pick 3", TestGame::digits(3), 3, nullptr},
+      {"main set with an alternate", TestGame({SetRule{1, 6, 1, 49, 6, 6}, SetRule{1, 1, 1, 49, 0, 0}}), 6,
+       nullptr},
+      {"two cages played as drawn", TestGame({SetRule{1, 5, 1, 59, 5, 10}, SetRule{2, 1, 1, 39, 1, 5}}), 6,
+       nullptr},
+      {"two cages played above drawn", TestGame({SetRule{1, 5, 1, 59, 5, 10}, SetRule{2, 1, 1, 39, 1, 5}}),
+       15,
+       "Tickets of 15 numbers cannot be made: cage 1 always holds the 5 numbers its set draws, so the cages "
+       "together hold 6.\n\nMake tickets of 6 numbers."},
+      {"second cage played above drawn", TestGame({SetRule{1, 5, 1, 69, 5, 5}, SetRule{2, 1, 1, 26, 1, 3}}),
+       8,
+       "Tickets of 8 numbers cannot be made: cage 2 always holds the 1 number its set draws, so the cages "
+       "together hold 6.\n\nMake tickets of 6 numbers."},
+      {"lotto played below drawn", TestGame({SetRule{1, 6, 1, 49, 1, 6}}), 3,
+       "Tickets of 3 numbers cannot be made: cage 1 always holds the 6 numbers its set draws.\n\nMake "
+       "tickets of 6 numbers."},
+      {"a cage that takes the whole count", TestGame({SetRule{1, 8, 1, 40, 2, 4}, SetRule{2, 1, 1, 9, 1, 1}}),
+       5,
+       "Tickets of 5 numbers cannot be made: cage 1 takes all 5 numbers of a ticket, so the cages together "
+       "hold 6."},
+      {"drawn below every count played", TestGame({SetRule{1, 5, 1, 49, 6, 8}}), 6,
+       "Tickets of 6 numbers cannot be made: cage 1 always holds the 5 numbers its set draws."},
+  };
+  for (const Case &c : cases) {
+    SCOPED_TRACE(c.name);
+    std::optional<Message> refused = eachTicketRefusal(GameView(c.game.data()), c.each);
+    ASSERT_EQ(refused.has_value(), c.refusal != nullptr);
+    if (refused) {
+      EXPECT_EQ(refused->text, c.refusal);
+      EXPECT_EQ(refused->title, "Ticket Numbers Do Not Add Up");
+      EXPECT_EQ(refused->icon, MessageIcon::Error);
+    }
+  }
+  TestGame two({SetRule{1, 5, 1, 59, 5, 10}, SetRule{2, 1, 1, 39, 1, 5}});
+  const CageQuantities q = cageQuantities(GameView(two.data()), 15);
+  EXPECT_EQ(q.cages, 2u);
+  EXPECT_EQ(q.quantity[0], 5u);
+  EXPECT_EQ(q.quantity[1], 1u);
+  EXPECT_EQ(q.sum, 6u);
+  EXPECT_FALSE(q.addUp());
+}
+
 TEST(TicketPlan, TicketListLimitOf63700) {
   TestGame g = TestGame::lotto(6);
   GameView game(g.data());

@@ -205,6 +205,97 @@ private slots:
     QCOMPARE(play.ticketCount(), 1400u);
   }
 
+  // "Random" is selected whenever the Ticket Builder comes up, and its Execute follows an open
+  // Winners Circle from the start.
+  void ticketBuilderStartsWithRandomAndFollowsTheWinnersCircle() {
+    PlayBoxFixture p;
+    ui::PlayBox &play = p.open(lotto());
+    play.onCommand(3346);
+    ui::TicketBuilderWindow &builder = p.builder();
+    QVERIFY(builder.randomButton()->isChecked());
+    QVERIFY(!builder.manualButton()->isChecked());
+    QCOMPARE(builder.imageButton(252)->accessibleDescription(),
+             QStringLiteral("Randomly Generate Selected Number of Tickets from Bucket"));
+    QVERIFY(!builder.imageButton(252)->isEnabled());
+    QVERIFY(!builder.isMenuItemEnabled(3356));
+    play.winnersCircle()->onCommand(283);
+    QVERIFY(builder.imageButton(252)->isEnabled());
+    QVERIFY(builder.isMenuItemEnabled(3356));
+    // Manual chosen, the window hidden and opened again: "Random" once more.
+    builder.manualButton()->click();
+    QVERIFY(!builder.randomSelected());
+    builder.onCommand(3362);
+    QVERIFY(!builder.isVisible());
+    QCOMPARE(&p.builder(), &builder);
+    QVERIFY(builder.randomButton()->isChecked());
+    QVERIFY(builder.randomSelected());
+  }
+
+  // A two-cage game whose cage 1 is played with more numbers than it draws: random tickets of
+  // that many numbers would claim numbers they do not hold. Refused by the Ticket Builder and
+  // the manual selector alike, naming the cage; the count the cages make still works.
+  void ticketsWhoseCagesDoNotAddUpAreRefused() {
+    PlayBoxFixture p;
+    ui::PlayBox &play = p.open(gameOf({SetRule{1, 5, 1, 59, 5, 10}, SetRule{2, 1, 1, 39, 1, 5}}, 12));
+    platform::ClockOverride clock(QDate(1994, 1, 1), 9);
+    for (unsigned c = 0; c < 2; ++c)
+      fillBucketCage(p.f.program->bucket, p.f.game().gameImage.view(), c);
+    ui::TicketBuilderWindow &builder = p.builder();
+    QCOMPARE(builder.eachSpin()->currentValue(), 15);
+    const Message refused =
+        box("Tickets of 15 numbers cannot be made: cage 1 always holds the 5 numbers its set draws, so the "
+            "cages together hold 6.\n\nMake tickets of 6 numbers.",
+            "Ticket Numbers Do Not Add Up", MessageIcon::Error);
+    {
+      platform::MessageBoxScript boxes{MessageAnswer::Ok};
+      builder.onCommand(3356);
+      QCOMPARE(boxes.messages(), (QList<Message>{refused}));
+    }
+    QCOMPARE(play.ticketCount(), 0u);
+    {
+      platform::MessageBoxScript boxes{MessageAnswer::Ok};
+      play.openSelector(selector::ManualEntry); // Count is locked to the 15 number fields
+      play.ticketSelector()->onCommand(800);
+      QCOMPARE(boxes.messages(), (QList<Message>{refused}));
+      play.ticketSelector()->onCommand(801);
+    }
+    QCOMPARE(play.ticketCount(), 0u);
+    builder.eachSpin()->setCurrentValue(6);
+    builder.totalSpin()->setCurrentValue(20);
+    builder.onCommand(3356);
+    QCOMPARE(play.ticketCount(), 20u);
+    for (unsigned k = 0; k < 20; ++k) {
+      QCOMPARE(ticket(play, k).count, 6);
+      QCOMPARE(ticket(play, k).picks[5], 0xFF);
+      QVERIFY(ticket(play, k).picks[6] >= 1 && ticket(play, k).picks[6] <= 39);
+      QCOMPARE(ticket(play, k).picks[7], 0);
+    }
+    QVERIFY(!play.ticketListField()->toPlainText().contains(QStringLiteral("  0")));
+  }
+
+  // A cage whose set reaches past 99: Fill, Single Add and Random Add give the one message that
+  // names the limit, and the cage stays empty.
+  void bucketRefusesARangeItCannotHold_data() {
+    QTest::addColumn<int>("command");
+    QTest::newRow("Fill") << 5040;
+    QTest::newRow("Single Add") << 5054;
+    QTest::newRow("Random Add") << 5056;
+  }
+  void bucketRefusesARangeItCannotHold() {
+    QFETCH(int, command);
+    PlayBoxFixture p;
+    p.open(gameOf({SetRule{1, 5, 1, 49, 5, 5}, SetRule{2, 1, 1, 120, 1, 1}}, 12));
+    ui::BucketWindow &b = p.bucket();
+    b.cageSpin()->setCurrentValue(2);
+    platform::MessageBoxScript boxes{MessageAnswer::Ok};
+    b.onCommand(command);
+    QCOMPARE(boxes.messages(),
+             (QList<Message>{box("The set of cage 2 runs from 1 to 120, but a bucket cage holds the "
+                                 "numbers up to 99 only.\n\nThe bucket cannot be used for this cage.",
+                                 "Bucket Modification!", MessageIcon::Error)}));
+    QCOMPARE(p.f.program->bucket.cages[1].count, 0);
+  }
+
   void selectorLayoutsAndEdits() {
     PlayBoxFixture p;
     ui::PlayBox &play = p.open(lotto());
