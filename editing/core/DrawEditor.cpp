@@ -370,6 +370,8 @@ bool DrawEditor::eraseLastDraw() {
 }
 
 std::optional<int> DrawEditor::save() {
+  const bool changed = changed_;
+  const std::array<bool, ZEBLO_MAX_PICKS> entered = entered_;
   changed_ = false;
   entered_.fill(false);
   if (firstDraw_) {
@@ -378,8 +380,17 @@ std::optional<int> DrawEditor::save() {
     if (!services_.saveNewGame())
       return 0;
   } else {
-    if ((appended_ || mode_ != DrawMode::Add) && !services_.writeGame())
-      return 0;
+    if (appended_ || mode_ != DrawMode::Add) {
+      const SaveOutcome written = services_.writeGame();
+      if (written == SaveOutcome::Withheld) {
+        // Nothing was written: the dialog stays as it was, its changes still unsaved.
+        changed_ = changed;
+        entered_ = entered;
+        return std::nullopt;
+      }
+      if (written == SaveOutcome::Failed)
+        return 0;
+    }
     if (mode_ == DrawMode::Add) {
       if (picksModified_) {
         if (appended_) {
@@ -393,7 +404,10 @@ std::optional<int> DrawEditor::save() {
           c_.actionEnabled = false;
           return std::nullopt;
         }
-        if (!services_.writeGame())
+        const SaveOutcome written = services_.writeGame();
+        if (written == SaveOutcome::Withheld)
+          return std::nullopt; // the dialog stays, the draw added as by Next
+        if (written == SaveOutcome::Failed)
           return 0;
       }
       picksModified_ = false;

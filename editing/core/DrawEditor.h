@@ -8,6 +8,7 @@
 #include "editing/core/Calendar.h"
 #include "editing/core/DrawPicks.h"
 #include "editing/core/SpinState.h"
+#include "gamefile/core/GameFile.h"
 #include "gamefile/core/GameImage.h"
 
 #include <array>
@@ -76,7 +77,7 @@ struct DrawControls {
 // What the dialog needs from the program. Each operation reports its own failures.
 struct DrawServices {
   std::function<MessageAnswer(const Message &)> show;
-  std::function<bool()> writeGame;   // the whole game to currentGamePath
+  std::function<SaveOutcome()> writeGame; // the whole game to currentGamePath
   std::function<bool()> checkDraws;  // the draw check, with its questions
   std::function<void()> rebuildList; // the GameBox's draw list
   std::function<bool()> saveNewGame; // Save As of a new game; currentGamePath takes the path

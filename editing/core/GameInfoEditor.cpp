@@ -400,8 +400,13 @@ std::optional<int> GameInfoEditor::save(const GameInfoServices &services) {
     return std::nullopt;
   if (!store(&services.show))
     return std::nullopt;
-  if (mode_ == GameInfoMode::Change && !services.writeGame())
-    return 0;
+  if (mode_ == GameInfoMode::Change) {
+    const SaveOutcome written = services.writeGame();
+    if (written == SaveOutcome::Withheld)
+      return std::nullopt; // nothing written: the dialog stays with the changes on display
+    if (written == SaveOutcome::Failed)
+      return 0;
+  }
   if (mode_ != GameInfoMode::FillIn && !services.checkDraws())
     return 0;
   return 1;

@@ -6,6 +6,7 @@
 
 #include "base/Message.h"
 #include "editing/core/SpinState.h"
+#include "gamefile/core/GameFile.h"
 #include "gamefile/core/GameImage.h"
 
 #include <array>
@@ -66,7 +67,7 @@ struct GameInfoControls {
 // draw check; each reports its own failures.
 struct GameInfoServices {
   std::function<MessageAnswer(const Message &)> show;
-  std::function<bool()> writeGame;
+  std::function<SaveOutcome()> writeGame;
   std::function<bool()> checkDraws;
 };
 

@@ -81,10 +81,7 @@ DrawDialog::DrawDialog(const platform::DialogTemplate &dialogTemplate, QWidget *
 DrawServices DrawDialog::services() {
   DrawServices s;
   s.show = [this](const Message &m) { return platform::showMessage(this, m); };
-  s.writeGame = [this] {
-    const GameImage &image = program_.game.gameImage;
-    return writeGameFile(program_, this, image.data(), image.usedLength());
-  };
+  s.writeGame = [this] { return writeGameFile(program_, this); };
   s.checkDraws = [this] { return checkGameDraws(program_, this); };
   s.rebuildList = [this] {
     if (GameBox *box = program_.gameBox()) {
@@ -106,6 +103,12 @@ DrawServices DrawDialog::services() {
                                                        &program_.game.gameFileStamp)) {
       platform::showMessage(this, *failed);
       return false;
+    }
+    // The file may hold what another program wrote meanwhile: the list shows what was read.
+    program_.game.cageCount = program_.game.gameImage.cageCount();
+    if (GameBox *box = program_.gameBox()) {
+      box->rebuildDrawList();
+      box->client()->update();
     }
     return true;
   };

@@ -196,10 +196,7 @@ void GameInfoDialog::onCommand(int control) {
     busy_ = true;
     readControls();
     GameInfoServices services{[this](const Message &m) { return platform::showMessage(this, m); },
-                              [this] {
-                                const GameImage &image = program_.game.gameImage;
-                                return writeGameFile(program_, this, image.data(), image.usedLength());
-                              },
+                              [this] { return writeGameFile(program_, this); },
                               [this] { return checkGameDraws(program_, this); }};
     std::optional<int> result = editor_->save(services);
     showControls();

@@ -93,8 +93,9 @@ std::optional<Message> writeGame(const GameImage &game, const std::string &path)
 Message fileChangedOnDiskQuestion(const std::string &path) {
   return Message{path + " was changed by another program since ZEBLO read or saved it.\n\n"
                         "Yes: overwrite those changes with what is shown here.\n"
-                        "No: keep the file as it is on disk and reopen it.",
-                 "File Changed on Disk!", MessageIcon::Warning, MessageButtons::YesNo};
+                        "No: save what is shown here under another name; the file stays as it is.\n"
+                        "Cancel: write nothing now and go on working.",
+                 "File Changed on Disk!", MessageIcon::Warning, MessageButtons::YesNoCancel};
 }
 
 Message fileChangedOnDiskRefusal(const std::string &path) {

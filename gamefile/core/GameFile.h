@@ -37,9 +37,13 @@ std::optional<Message> writeBuffer(const std::string &path, const void *buffer, 
 std::optional<Message> writeGame(const GameImage &game, const std::string &path);
 
 // Asked before a game or ticket file is saved over when someone else changed it on disk since
-// the program read or wrote it: Yes overwrites those changes, No keeps the file on disk and
-// reopens it.
+// the program read or wrote it: Yes overwrites those changes, No saves under another name and
+// leaves the file as it is, Cancel writes nothing and the user keeps working.
 Message fileChangedOnDiskQuestion(const std::string &path);
+
+// How a save of the current game or ticket file ended: written, failed (its message was shown),
+// or withheld by the user (nothing written; what is in memory stays for more work).
+enum class SaveOutcome { Saved, Failed, Withheld };
 // The refusal of the command-line tool in the same case: nothing is written.
 Message fileChangedOnDiskRefusal(const std::string &path);
 

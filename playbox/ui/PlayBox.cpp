@@ -38,7 +38,7 @@ namespace {
 constexpr int kButtonSize = 42;
 constexpr int kTopStrip = 62;
 constexpr int kFlyoverHeight = 20;
-constexpr int kCommentLimit = 511; // the comment's 512 bytes keep their terminating NUL
+constexpr int kCommentLimit = int(kTicketCommentSize);
 const char *const kTitleBase = "The PlayBox";
 const char *const kProfileKey = "PLAYSWP";
 
@@ -256,6 +256,7 @@ void PlayBox::destroyPanes() {
 }
 
 void PlayBox::rebuildTicketPanes(int command) {
+  exportComment(); // the new comment field shows what the user typed into the old one
   destroyPanes();
   comment_ = new platform::MultiLineEdit(client());
   platform::setControlId(comment_, playbox::CommentField);
@@ -265,7 +266,7 @@ void PlayBox::rebuildTicketPanes(int command) {
   comment_->setTabChangesFocus(true);
   comment_->setAccessibleName(tr("Comment"));
   std::string comment = ticketComment(ticketImage_);
-  comment_->importText(comment.data(), std::min<size_t>(comment.size(), kCommentLimit));
+  comment_->importText(comment.data(), comment.size());
   comment_->resetChanged();
 
   list_ = new platform::MultiLineEdit(client());
@@ -311,9 +312,11 @@ bool PlayBox::buildTicketListText() {
 }
 
 void PlayBox::exportComment() {
-  if (!comment_ || ticketImage_.empty())
+  // An untouched comment stays in the image as the file had it, byte for byte: the field shows
+  // it with LF line ends and cannot hold the bytes behind its first NUL.
+  if (!comment_ || ticketImage_.empty() || !comment_->isChanged())
     return;
-  char text[kCommentLimit];
+  char text[kTicketCommentSize];
   size_t n = comment_->exportText(text, sizeof text);
   setTicketComment(ticketImage_, std::string_view(text, n));
 }
@@ -592,9 +595,17 @@ bool PlayBox::saveTicketFile() {
     return true;
   if (ticketFileUnnamed_)
     return saveTicketFileAs();
-  if (!maySaveOver(this, ticketFilePath_, ticketFileStamp_)) {
-    reopenTicketFile();
+  switch (askAboutChangedFile(this, ticketFilePath_, ticketFileStamp_)) {
+  case ChangedFileChoice::KeepWorking:
+    saveCancelled_ = true; // the command that was saving stops, as after Cancel
     return false;
+  case ChangedFileChoice::SaveElsewhere:
+    if (saveTicketFileAs())
+      return true;
+    saveCancelled_ = true;
+    return false;
+  case ChangedFileChoice::Overwrite:
+    break;
   }
   exportComment();
   std::vector<uint8_t> bytes = savedTicketBytes(ticketImage_);
@@ -607,21 +618,6 @@ bool PlayBox::saveTicketFile() {
   ticketsChanged_ = false;
   ticketFileUnnamed_ = false;
   return true;
-}
-
-// The user kept the ticket file as another program left it: the tickets in memory give way to
-// the file on disk (a new file when it can no longer be opened). The command that was saving
-// stops there, as after Cancel.
-void PlayBox::reopenTicketFile() {
-  ticketsChanged_ = false;
-  if (comment_)
-    comment_->resetChanged();
-  if (list_)
-    list_->resetChanged();
-  closeTicketFile();
-  if (loadTicketFile() || newTicketFile())
-    rebuildTicketPanes(playbox::Open);
-  saveCancelled_ = true;
 }
 
 bool PlayBox::saveTicketFileAs() {

@@ -80,7 +80,8 @@ public:
   bool askSaveTickets();
   void enableTicketCommands(bool enabled);
   void showFlyover(int id);
-  // Stores the comment field's text in the image (at most 511 bytes, so its NUL always fits).
+  // Stores the comment field's text in the image (at most 512 bytes, zero-filled behind it) when
+  // the user changed it; otherwise the image keeps the comment it holds.
   void exportComment();
   // Tickets were made, altered, removed or cleared: the file is changed and the results of the
   // last check no longer belong to it.
@@ -141,7 +142,6 @@ private:
   bool newTicketFile();
   bool openTicketFile();
   bool loadTicketFile();
-  void reopenTicketFile();
   bool saveTicketFile();
   bool saveTicketFileAs();
   bool importTicketFile();

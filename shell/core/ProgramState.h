@@ -45,9 +45,6 @@ struct GameState {
   uint16_t currentCommand = 0;
   // What was last read from or written to currentGamePath, to see changes others made since.
   FileStamp gameFileStamp;
-  // Set when the user chose to keep the game file as another program left it: the command
-  // that wrote reopens it once its window has closed.
-  bool reopenGameFile = false;
 
   bool loaded() const { return gameImage.loaded(); }
   unsigned drawCount() const { return loaded() ? gameImage.view().drawCount() : 0; }

@@ -123,7 +123,6 @@ void drawCommand(Program &program, GameBox &box, int id) {
     box.setSavedNoticePending();
     box.client()->update();
   }
-  reopenGameIfAsked(program, box);
 }
 
 void changeGameCommand(Program &program, GameBox &box) {
@@ -137,7 +136,6 @@ void changeGameCommand(Program &program, GameBox &box) {
       program.hooks.resetBucket(); // the cages' ranges may have changed
     box.showChangedGame();
   }
-  reopenGameIfAsked(program, box);
 }
 
 void defaultWindowsCommand(Program &program, GameBox &box) {
@@ -218,27 +216,49 @@ bool writeBuffer(Program &program, QWidget *owner, const void *buffer, size_t le
   return true;
 }
 
-bool maySaveOver(QWidget *owner, const std::string &path, const FileStamp &stamp) {
-  return !changedSince(path, stamp) ||
-         platform::showMessage(owner, fileChangedOnDiskQuestion(path)) == MessageAnswer::Yes;
-}
-
-bool writeGameFile(Program &program, QWidget *owner, const void *buffer, size_t length) {
-  GameState &game = program.game;
-  if (!maySaveOver(owner, game.currentGamePath, game.gameFileStamp)) {
-    game.reopenGameFile = true;
-    return false;
+ChangedFileChoice askAboutChangedFile(QWidget *owner, const std::string &path, const FileStamp &stamp) {
+  if (!changedSince(path, stamp))
+    return ChangedFileChoice::Overwrite;
+  switch (platform::showMessage(owner, fileChangedOnDiskQuestion(path))) {
+  case MessageAnswer::Yes:
+    return ChangedFileChoice::Overwrite;
+  case MessageAnswer::No:
+    return ChangedFileChoice::SaveElsewhere;
+  default:
+    return ChangedFileChoice::KeepWorking;
   }
-  return writeBuffer(program, owner, buffer, length, game.currentGamePath, &game.gameFileStamp);
 }
 
-void reopenGameIfAsked(Program &program, GameBox &box) {
+namespace {
+
+// Save As of the game beside its file; the saved file becomes the current game file.
+SaveOutcome saveGameElsewhere(Program &program, QWidget *owner) {
   GameState &game = program.game;
-  if (!game.reopenGameFile)
-    return;
-  game.reopenGameFile = false;
-  game.openWithoutDialog = true;
-  openGameCommand(program, box);
+  const std::string initial = fileDialogStartName(
+      game.currentGamePath, false, platform::toLatin1(programString(programstring::GameFilePattern)));
+  if (!saveAs(program, owner, game.gameImage.data(), game.gameImage.usedLength(), initial,
+              programstring::SaveAsTitle))
+    return SaveOutcome::Withheld;
+  game.currentGamePath = game.fileDialogPath;
+  return SaveOutcome::Saved;
+}
+
+} // namespace
+
+SaveOutcome writeGameFile(Program &program, QWidget *owner) {
+  GameState &game = program.game;
+  switch (askAboutChangedFile(owner, game.currentGamePath, game.gameFileStamp)) {
+  case ChangedFileChoice::KeepWorking:
+    return SaveOutcome::Withheld;
+  case ChangedFileChoice::SaveElsewhere:
+    return saveGameElsewhere(program, owner);
+  case ChangedFileChoice::Overwrite:
+    break;
+  }
+  const GameImage &image = game.gameImage;
+  return writeBuffer(program, owner, image.data(), image.usedLength(), game.currentGamePath, &game.gameFileStamp)
+             ? SaveOutcome::Saved
+             : SaveOutcome::Failed;
 }
 
 namespace {

@@ -5,6 +5,7 @@
 #pragma once
 
 #include "base/FileIo.h"
+#include "gamefile/core/GameFile.h"
 #include "gamefile/core/GameImage.h"
 #include "platform/FileDialog.h"
 
@@ -46,18 +47,16 @@ bool openGame(Program &program, QWidget *frame, QWidget *owner);
 bool writeBuffer(Program &program, QWidget *owner, const void *buffer, size_t length, const std::string &path,
                  FileStamp *stamp = nullptr);
 
-// Whether a file the program read (or wrote) may now be saved over: when another program
-// changed it since (stamp), the user is asked; No keeps the file on disk (false).
-bool maySaveOver(QWidget *owner, const std::string &path, const FileStamp &stamp);
+// What the user wants when a file the program read (or wrote) was changed by another program
+// since (stamp): Overwrite when nothing changed; otherwise the question "File Changed on Disk!"
+// decides between overwriting, saving under another name and writing nothing.
+enum class ChangedFileChoice { Overwrite, SaveElsewhere, KeepWorking };
+ChangedFileChoice askAboutChangedFile(QWidget *owner, const std::string &path, const FileStamp &stamp);
 
-// Writes the game (buffer: the game image or a new image of it) over currentGamePath after
-// maySaveOver. When the user keeps the file on disk, nothing is written, reopenGameFile is set
-// and the result is false.
-bool writeGameFile(Program &program, QWidget *owner, const void *buffer, size_t length);
-
-// Reopens currentGamePath as Open does when writeGameFile left reopenGameFile set; the command
-// that wrote calls it once its window has closed.
-void reopenGameIfAsked(Program &program, GameBox &box);
+// Writes the game image over currentGamePath after askAboutChangedFile. Saved elsewhere, the game
+// takes the name chosen in Save As (currentGamePath follows); a Save As given up, or the
+// answer Cancel, withholds the save and leaves the game in memory for more work.
+SaveOutcome writeGameFile(Program &program, QWidget *owner);
 
 // Save As for every file the program writes. When buffer is the game image, the naming rule of
 // game files applies to the chosen path before anything else: the question "Overwrite File?"

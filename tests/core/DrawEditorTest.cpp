@@ -38,6 +38,7 @@ struct Program {
   std::vector<unsigned> writtenDrawCounts;
   int checks = 0, rebuilds = 0, saveAsCalls = 0, reloads = 0;
   bool saveAsOk = true;
+  std::vector<SaveOutcome> writeOutcomes; // what the next writes end with; Saved when none is left
   std::optional<CalendarDate> today = CalendarDate{1994, 6, 30};
   GameImage *game = nullptr;
   std::function<void()> reload;
@@ -51,7 +52,16 @@ struct Program {
                           answers.erase(answers.begin());
                           return a;
                         },
-                        [this] { return writtenDrawCounts.push_back(game->header().drawCount), true; },
+                        [this] {
+                          SaveOutcome outcome = SaveOutcome::Saved;
+                          if (!writeOutcomes.empty()) {
+                            outcome = writeOutcomes.front();
+                            writeOutcomes.erase(writeOutcomes.begin());
+                          }
+                          if (outcome == SaveOutcome::Saved)
+                            writtenDrawCounts.push_back(game->header().drawCount);
+                          return outcome;
+                        },
                         [this] { return ++checks, true; },
                         [this] { ++rebuilds; },
                         [this] { return ++saveAsCalls, saveAsOk; },
@@ -332,6 +342,46 @@ TEST(DrawEditor, SaveInAddModeAddsTheDrawOnDisplay) {
   EXPECT_EQ(d.program.writtenDrawCounts, (std::vector<unsigned>{2, 3}));
   EXPECT_EQ(d.program.rebuilds, 1);
   EXPECT_EQ(d.program.checks, 2);
+}
+
+// A save the user withholds (the file changed on disk, answered Cancel) writes nothing and
+// keeps the dialog open with its changes: the draw on display added as by Next, an altered or
+// erased draw as it was; a failed write ends the dialog with 0.
+TEST(DrawEditor, WithheldSaveKeepsTheDialogAndItsChanges) {
+  struct Case {
+    const char *name;
+    DrawMode mode;
+    SaveOutcome outcome;
+    std::optional<int> result;
+    unsigned drawsInMemory;
+  };
+  const Case cases[] = {
+      {"add, withheld", DrawMode::Add, SaveOutcome::Withheld, std::nullopt, 3},
+      {"alter, withheld", DrawMode::Alter, SaveOutcome::Withheld, std::nullopt, 2},
+      {"erase, withheld", DrawMode::Erase, SaveOutcome::Withheld, std::nullopt, 1},
+      {"add, failed", DrawMode::Add, SaveOutcome::Failed, 0, 3},
+      {"erase, failed", DrawMode::Erase, SaveOutcome::Failed, 0, 1},
+  };
+  for (const Case &c : cases) {
+    SCOPED_TRACE(c.name);
+    GameImage game = makeGame({{1, 1, 1, 9, 1, 1}}, saturday);
+    addDraw(game, {1994, 1, 1}, {1});
+    addDraw(game, {1994, 1, 8}, {2});
+    Dialog d(game, c.mode);
+    d.type(0, 7);
+    if (c.mode != DrawMode::Add)
+      d.editor.action();
+    d.program.writeOutcomes = {c.outcome};
+    EXPECT_EQ(d.editor.save(), c.result);
+    EXPECT_TRUE(d.program.writtenDrawCounts.empty());
+    EXPECT_EQ(game.header().drawCount, c.drawsInMemory);
+    if (c.result)
+      continue;
+    EXPECT_TRUE(d.editor.changed()); // Cancel still asks before the changes are dropped
+    EXPECT_TRUE(d.c().saveEnabled);
+    EXPECT_EQ(d.editor.save(), 1); // a second Save writes them
+    EXPECT_EQ(d.program.writtenDrawCounts, std::vector<unsigned>{c.drawsInMemory});
+  }
 }
 
 TEST(DrawEditor, CancelAfterNextReloadsTheFile) {

@@ -32,7 +32,8 @@ struct FillIn : ::testing::Test {
   GameInfoEditor editor{game, cageCount, GameInfoMode::FillIn};
   Boxes boxes;
   int writes = 0, checks = 0;
-  GameInfoServices services{boxes.show, [this] { return ++writes, true; }, [this] { return ++checks, true; }};
+  GameInfoServices services{boxes.show, [this] { return ++writes, SaveOutcome::Saved; },
+                            [this] { return ++checks, true; }};
 
   void SetUp() override { editor.initialize(); }
   GameInfoControls &c() { return editor.controls(); }
@@ -315,14 +316,17 @@ TEST(GameInfoEditor, ChangeWritesAndChecks) {
   ASSERT_FALSE(game.appendDraw(1994, 1, 1, std::vector<uint8_t>{3}));
   unsigned cageCount = 1;
   Boxes boxes;
-  bool writeOk = false;
+  SaveOutcome write = SaveOutcome::Failed;
   int checks = 0;
-  GameInfoServices services{boxes.show, [&] { return writeOk; }, [&] { return ++checks, true; }};
+  GameInfoServices services{boxes.show, [&] { return write; }, [&] { return ++checks, true; }};
   GameInfoEditor editor(game, cageCount, GameInfoMode::Change);
   editor.initialize();
   EXPECT_EQ(editor.save(services), 0); // the write failed
   EXPECT_EQ(checks, 0);
-  writeOk = true;
+  write = SaveOutcome::Withheld; // the user keeps working: the dialog stays
+  EXPECT_EQ(editor.save(services), std::nullopt);
+  EXPECT_EQ(checks, 0);
+  write = SaveOutcome::Saved;
   EXPECT_EQ(editor.save(services), 1);
   EXPECT_EQ(checks, 1);
   EXPECT_EQ(game.header().drawCount, 1);

@@ -1,5 +1,7 @@
 #include "textio/core/TicketImport.h"
+#include "playbox/core/TicketListText.h"
 #include "tests/engine/TestGame.h"
+#include "textio/core/TicketExport.h"
 
 #include <gtest/gtest.h>
 
@@ -114,6 +116,71 @@ TEST(TicketImport, SeventeenBytesFit) {
   ASSERT_TRUE(r.ok()) << r.message->text;
   EXPECT_EQ(record((*r.value), 0).count, 16);
   EXPECT_EQ(picks((*r.value), 0)[16], 1);
+}
+
+std::vector<uint8_t> recordBytes(const TicketImage &image) {
+  const uint8_t *first = image.data() + ZEBLO_TICKETS_OFFSET;
+  return {first, first + ZEBLO_TICKET_RECORD_SIZE * ticketCount(image)};
+}
+
+std::string manyTickets(unsigned count) {
+  std::string lines;
+  for (unsigned k = 0; k < count; ++k)
+    lines += std::to_string(1 + k % 44) + " 45 46 47 48 49\n";
+  return lines;
+}
+
+// Our own export comes back as the tickets it lists, whatever its comment holds and however an
+// editor ended its lines; the ticket lines alone import as before.
+TEST(TicketImport, OurExportImportsItsTickets) {
+  struct Case {
+    const char *name;
+    TestGame game;
+    std::string lines;   // the tickets, in the import's own form
+    std::string comment; // the exported file's comment
+    bool crlf;           // the export's line ends turned into CR LF
+  };
+  const Case cases[] = {
+      {"one cage", TestGame::lotto(6), "3 9 17 22 31 40\n40 3 17 22 9 31\n", "Game File: LOTTO.ZEB\n", false},
+      {"two cages", twoCages(), "5 12 23 34 45, 7\n1 2 3 4 5, 10\n", "Game File: LOTTO.ZEB\n", false},
+      {"comment with digits and a list line", TestGame::lotto(6), "1 2 3 4 5 6\n",
+       "Friday 13 draws\n\n  5) 1 2 3\nend", false},
+      {"comment without a line end", TestGame::lotto(6), "1 2 3 4 5 6\n", "x", false},
+      {"empty comment", TestGame::lotto(6), "1 2 3 4 5 6\n", "", false},
+      {"CR LF line ends", twoCages(), "5 12 23 34 45, 7\n", "Game File: LOTTO.ZEB\n", true},
+      {"positions of four digits", TestGame::lotto(6), manyTickets(1200), "many\n", false},
+  };
+  for (const Case &c : cases) {
+    SCOPED_TRACE(c.name);
+    Outcome<TicketImage> original = import(c.game, c.lines);
+    ASSERT_TRUE(original.ok()) << original.message->text;
+    setTicketComment(*original.value, c.comment);
+    std::string text =
+        *buildTicketExportText(*original.value,
+                               buildTicketListText(*original.value, GameView(c.game.data()).cageCount()).text)
+             .value;
+    if (c.crlf)
+      for (size_t at = 0; (at = text.find('\n', at)) != std::string::npos; at += 2)
+        text.insert(at, 1, '\r');
+    Outcome<TicketImage> back = import(c.game, text + "\x1a");
+    ASSERT_TRUE(back.ok()) << back.message->text;
+    EXPECT_EQ(ticketCount(*back.value), ticketCount(*original.value));
+    EXPECT_EQ(recordBytes(*back.value), recordBytes(*original.value));
+  }
+}
+
+// A text is read as our export only when its last lines are list lines after a blank line; a
+// refused number in it names its ticket as the list numbers it.
+TEST(TicketImport, WhatCountsAsOurExport) {
+  EXPECT_EQ(ticketLinesOfExport("C\n\n  1)  3  9\n 12) 1, 2\n"), std::string("  3  9\n 1, 2\n"));
+  EXPECT_EQ(ticketLinesOfExport("  1)  3  9\n"), std::string("  3  9\n"));
+  for (const char *other :
+       {"1 2 3\n", "C\n  1)  3  9\n", "C\n\n  1)  3  x\n", "C\n\n  1)  3\n2 3\n", "C\n\n  )  3\n", "C\n\n"})
+    EXPECT_FALSE(ticketLinesOfExport(other)) << other;
+  TestGame game = TestGame::lotto(6, 49);
+  Outcome<TicketImage> r =
+      import(game, "Game File: LOTTO.ZEB\n\n\n  1)  1  2  3  4  5  6\n  2)  1  2  3  4  5 50\n");
+  EXPECT_EQ(r.message, error("  Line = 2,  Character = '50'", "Invalid Character in Import File"));
 }
 
 TEST(TicketImport, ShortTextsAreNotChecked) {

@@ -227,41 +227,96 @@ private slots:
   }
 
   // Another program (a second pmzeblo) added a draw to the game file since it was opened: erasing
-  // a draw asks before it saves over that. Yes overwrites it; No keeps the file on disk and
-  // shows it reopened.
+  // a draw asks before it saves over that. Yes overwrites it; No saves the game under another
+  // name and leaves the file as the other program wrote it; Cancel writes nothing and the dialog
+  // stays open with the erased draw, so nothing is lost; the dialog's own Cancel then asks
+  // before it reads the file back.
   void gameFileChangedOnDiskIsAskedAbout_data() {
     QTest::addColumn<MessageAnswer>("answer");
     QTest::newRow("overwrite") << MessageAnswer::Yes;
-    QTest::newRow("keep and reopen") << MessageAnswer::No;
+    QTest::newRow("save under another name") << MessageAnswer::No;
+    QTest::newRow("keep working") << MessageAnswer::Cancel;
   }
   void gameFileChangedOnDiskIsAskedAbout() {
     QFETCH(MessageAnswer, answer);
     EditingFixture f;
     f.openGame(sixOf49(12));
     const std::string path = f.path(QStringLiteral("GAME.ZEB")).toStdString();
+    const QString other = f.path(QStringLiteral("OTHER.ZEB"));
     GameImage theirs = sixOf49(13);
     QVERIFY(!writeGame(theirs, path));
 
     platform::MessageBoxScript boxes{answer};
+    platform::FileDialogScript files;
+    if (answer == MessageAnswer::No)
+      files.answer(other);
+    bool stayedOpen = false;
+    unsigned erasedInMemory = 0;
     f.runModal(2400, {[&](platform::TemplateDialog &d) {
                  press(d, drawdlg::Action);
                  press(d, drawdlg::Save);
+                 stayedOpen = d.isVisible();
+                 erasedInMemory = f.game().drawCount();
+                 if (stayedOpen) {
+                   boxes.answer(MessageAnswer::Yes); // "cancel all previous changes?"
+                   press(d, drawdlg::Cancel);
+                 }
                }});
-    QCOMPARE(boxes.messages(), QList<Message>{fileChangedOnDiskQuestion(path)});
-    const unsigned kept = answer == MessageAnswer::Yes ? 11 : 13;
-    QCOMPARE(fileSize(QString::fromStdString(path)), qint64(160 + kept * 24));
+    QCOMPARE(boxes.messages().front(), fileChangedOnDiskQuestion(path));
+    QCOMPARE(stayedOpen, answer == MessageAnswer::Cancel);
+    QCOMPARE(erasedInMemory, 11u);
+    const QString written = answer == MessageAnswer::No ? other : QString::fromStdString(path);
+    const unsigned kept = answer == MessageAnswer::Cancel ? 13 : 11;
+    QCOMPARE(fileSize(written), qint64(160 + kept * 24));
     QCOMPARE(f.game().drawCount(), kept);
     QCOMPARE(f.game().displayLines, buildDisplayLines(f.game().gameImage.view())); // the list shows it
-    QCOMPARE(f.game().currentGamePath, path);
+    QCOMPARE(f.game().currentGamePath, written.toStdString());
+    if (answer == MessageAnswer::Cancel) {
+      QCOMPARE(boxes.messages().at(1), cancelChangesMessage()); // asked before reading the file back
+    } else if (answer == MessageAnswer::No) {
+      QCOMPARE(fileSize(QString::fromStdString(path)), qint64(160 + 13 * 24)); // theirs, untouched
+      QCOMPARE(files.requests().front().title, QStringLiteral("SaveAs"));
+      QCOMPARE(std::string(f.game().gameImage.header().fileName), std::string("OTHER.ZEB"));
+    }
 
-    // What was written or reopened is what the program knows now: the next save asks nothing.
+    // What was written or read back is what the program knows now: the next save asks nothing.
     platform::MessageBoxScript none;
     f.runModal(2400, {[&](platform::TemplateDialog &d) {
                  press(d, drawdlg::Action);
                  press(d, drawdlg::Save);
                }});
     QVERIFY(none.shown().isEmpty());
-    QCOMPARE(fileSize(QString::fromStdString(path)), qint64(160 + (kept - 1) * 24));
+    QCOMPARE(fileSize(written), qint64(160 + (kept - 1) * 24));
+  }
+
+  // Typing a new draw and saving it over a game file another program changed: Cancel keeps the
+  // dialog open with the draw added (as Next adds it), and a second Save may overwrite.
+  void addedDrawIsKeptWhenTheSaveIsWithheld() {
+    EditingFixture f;
+    f.openGame(sixOf49(12));
+    const QString path = f.path(QStringLiteral("GAME.ZEB"));
+    GameImage theirs = sixOf49(12);
+    theirs.header().comment[0] = 'X';
+    QVERIFY(!writeGame(theirs, path.toStdString()));
+    platform::MessageBoxScript boxes{MessageAnswer::Cancel, MessageAnswer::Yes};
+    bool stayedOpen = false;
+    unsigned inMemory = 0;
+    qint64 onDisk = 0;
+    f.runModal(2200, {[&](platform::TemplateDialog &d) {
+                 typeDraw(d, {1, 2, 3, 4, 5, 6});
+                 press(d, drawdlg::Save);
+                 stayedOpen = d.isVisible();
+                 inMemory = f.game().drawCount();
+                 onDisk = fileSize(path);
+                 if (stayedOpen)
+                   press(d, drawdlg::Save); // Yes: overwrite
+               }});
+    QVERIFY(stayedOpen);
+    QCOMPARE(inMemory, 13u);
+    QCOMPARE(onDisk, qint64(160 + 12 * 24));
+    QCOMPARE(boxes.messages().size(), 2);
+    QCOMPARE(fileSize(path), qint64(160 + 13 * 24));
+    QCOMPARE(f.game().displayLines, buildDisplayLines(f.game().gameImage.view()));
   }
 
   // A save whose write fails at any step reports it and leaves the file as it was, with no

@@ -498,19 +498,89 @@ private slots:
     QCOMPARE(play.windowTitle(), QStringLiteral("The PlayBox - Untitled"));
   }
 
-  // Another program changed the saved ticket file: Save asks before it writes over those
-  // changes. Yes overwrites them; No keeps the file and shows it as it is on disk.
+  // A comment read from a ticket file is kept byte for byte until the user edits it (all 512
+  // bytes without a NUL, CR LF line ends, bytes behind the NUL); the window's export is then the
+  // tool's, and importing that export gives the tickets back. An edited comment is saved as
+  // the field shows it.
+  void commentIsKeptAndTheExportImportsBack_data() {
+    QTest::addColumn<QByteArray>("comment");
+    QTest::newRow("512 characters") << QByteArray(512, 'x');
+    QTest::newRow("CR LF and bytes behind the NUL") << QByteArray("Line one\r\nLine two\n\0kept", 24);
+  }
+  void commentIsKeptAndTheExportImportsBack() {
+    QFETCH(QByteArray, comment);
+    PlayBoxFixture p;
+    ui::PlayBox &play = p.open(lotto(40));
+    const QString tickets = p.path(QStringLiteral("C.PLA"));
+    const QString exported = p.path(QStringLiteral("C.EXP"));
+    TicketImage image = newTicketImage(p.f.game().gameImage.view(), "GAME.ZEB");
+    char *field = ticketHeader(image).ticketComment;
+    std::memset(field, 0, kTicketCommentSize);
+    std::memcpy(field, comment.constData(), size_t(comment.size()));
+    const QByteArray commentBytes(field, kTicketCommentSize);
+    const uint8_t first[] = {6, 3, 9, 17, 22, 31, 40};
+    std::memcpy(image.data() + 576, first, sizeof first);
+    ticketHeader(image).ticketCount = 1;
+    writeTicketFile(platform::toLatin1(tickets), image);
+    {
+      platform::FileDialogScript files{tickets};
+      play.onCommand(5006);
+    }
+    QCOMPARE(play.commentField()->toPlainText(),
+             QString::fromLatin1(comment.left(comment.indexOf('\0'))).replace(QStringLiteral("\r\n"),
+                                                                             QStringLiteral("\n")));
+    p.type({1, 2, 3, 4, 5, 6});
+    play.ticketSelector()->onCommand(801);
+    play.onCommand(5008);
+    QCOMPARE(readAll(tickets).mid(4, kTicketCommentSize), commentBytes);
+    {
+      platform::FileDialogScript files{exported};
+      play.onCommand(5014);
+    }
+    QProcess tool;
+    tool.start(QStringLiteral(ZEBLO_BIN_DIR "/zeblo"),
+               {QStringLiteral("tickets"), QStringLiteral("export"), p.path(QStringLiteral("GAME.ZEB")), tickets});
+    QVERIFY(tool.waitForFinished(30000));
+    QCOMPARE(readAll(exported), tool.readAllStandardOutput());
+    const QByteArray records = readAll(tickets).mid(576, 2 * 18);
+    {
+      platform::FileDialogScript files{exported};
+      play.onCommand(5012);
+    }
+    QCOMPARE(play.ticketCount(), 2u);
+    QCOMPARE(QByteArray(reinterpret_cast<const char *>(play.ticketImage().data()) + 576, 2 * 18), records);
+    // Edited, the comment is what the field shows.
+    play.commentField()->setPlainText(QStringLiteral("mine"));
+    {
+      platform::FileDialogScript files{tickets};
+      platform::MessageBoxScript overwrite{MessageAnswer::Yes};
+      play.onCommand(5008);
+    }
+    QCOMPARE(readAll(tickets).mid(4, 5), QByteArray("mine\0", 5));
+  }
+
+  // Another program changed the saved ticket file: a save asks before it writes over those
+  // changes. Yes overwrites them; No saves under another name and leaves the file as the other
+  // program wrote it; Cancel writes nothing, keeps every ticket and stops the command that was
+  // saving (Exit leaves the PlayBox open, Open reads nothing), and the next save asks again.
   void ticketFileChangedOnDiskIsAskedAbout_data() {
+    QTest::addColumn<int>("command");
     QTest::addColumn<MessageAnswer>("answer");
-    QTest::newRow("overwrite") << MessageAnswer::Yes;
-    QTest::newRow("keep and reopen") << MessageAnswer::No;
+    QTest::newRow("Save, overwrite") << 5008 << MessageAnswer::Yes;
+    QTest::newRow("Save, under another name") << 5008 << MessageAnswer::No;
+    QTest::newRow("Save, keep working") << 5008 << MessageAnswer::Cancel;
+    QTest::newRow("Exit, keep working") << 5018 << MessageAnswer::Cancel;
+    QTest::newRow("Open, keep working") << 5006 << MessageAnswer::Cancel;
+    QTest::newRow("Exit, under another name") << 5018 << MessageAnswer::No;
   }
   void ticketFileChangedOnDiskIsAskedAbout() {
+    QFETCH(int, command);
     QFETCH(MessageAnswer, answer);
     PlayBoxFixture p;
     ui::PlayBox &play = p.open(lotto());
     p.type({1, 2, 3, 4, 5, 6});
     const QString tickets = p.path(QStringLiteral("T.PLA"));
+    const QString mine = p.path(QStringLiteral("MINE.PLA"));
     {
       platform::FileDialogScript files{tickets};
       play.onCommand(5008); // the first Save names the file
@@ -526,20 +596,47 @@ private slots:
     const QByteArray onDisk = readAll(tickets);
 
     p.type({7, 8, 9, 10, 11, 12});
-    platform::MessageBoxScript boxes{answer};
-    play.onCommand(5008);
-    QCOMPARE(boxes.messages(), QList<Message>{fileChangedOnDiskQuestion(platform::toLatin1(tickets))});
+    play.ticketSelector()->onCommand(801);
+    platform::MessageBoxScript boxes;
+    if (command != 5008)
+      boxes.answer(MessageAnswer::Yes); // "Save File?"
+    boxes.answer(answer);
+    platform::FileDialogScript files;
+    if (answer == MessageAnswer::No)
+      files.answer(mine);
+    QPointer<ui::PlayBox> open(&play);
+    play.onCommand(command);
+    QCoreApplication::processEvents();
+    QCOMPARE(boxes.messages().back(), fileChangedOnDiskQuestion(platform::toLatin1(tickets)));
+    QCOMPARE(boxes.unanswered(), 0);
     if (answer == MessageAnswer::Yes) {
       QCOMPARE(readAll(tickets).size(), qsizetype(592 + 2 * 18));
       QVERIFY(!play.ticketsChanged());
-    } else {
-      QCOMPARE(readAll(tickets), onDisk);
-      QCOMPARE(play.ticketCount(), 3u);
-      QCOMPARE(play.windowTitle(), QStringLiteral("The PlayBox - ") + tickets);
+      return;
+    }
+    QCOMPARE(readAll(tickets), onDisk); // theirs stays
+    if (answer == MessageAnswer::No) {
+      QCOMPARE(readAll(mine).size(), qsizetype(592 + 2 * 18));
+      QCOMPARE(files.requests().front().title, QStringLiteral("SaveAs"));
+      if (command == 5018) {
+        QVERIFY(!open); // saved, so the PlayBox closed
+        return;
+      }
+      QCOMPARE(play.windowTitle(), QStringLiteral("The PlayBox - ") + mine);
       platform::MessageBoxScript none; // nothing left to save, nothing asked
       play.onCommand(5008);
       QVERIFY(none.shown().isEmpty());
+      return;
     }
+    QVERIFY(open);
+    QVERIFY(files.requests().isEmpty());
+    QCOMPARE(play.ticketCount(), 2u);
+    QVERIFY(play.ticketsChanged());
+    QCOMPARE(play.windowTitle(), QStringLiteral("The PlayBox - ") + tickets);
+    platform::MessageBoxScript again{MessageAnswer::Yes};
+    play.onCommand(5008);
+    QCOMPARE(again.messages(), QList<Message>{fileChangedOnDiskQuestion(platform::toLatin1(tickets))});
+    QCOMPARE(readAll(tickets).size(), qsizetype(592 + 2 * 18));
   }
 
   void longCheckShowsProgressCancelsAndGivesTheSameResults() {

@@ -5,11 +5,12 @@
 // never takes numbers from the next line; a line with numbers for more cages than the game has
 // is refused. Every number must fit its byte and the range of its cage, and the numbers and
 // separators of a line must fit the 17 picks bytes; all of it is checked before a byte is
-// stored.
+// stored. A text in the form of our own ticket export is read as its ticket lines alone.
 #include "textio/core/TicketImport.h"
 
 #include "base/FormattedText.h"
 #include "textio/core/ImportText.h"
+#include "textio/core/TicketExport.h"
 
 #include <algorithm>
 
@@ -140,6 +141,9 @@ Outcome<TicketImage> importTicketText(std::string_view input, const GameView &ga
                                       std::string_view gameFileName) {
   Message message;
   std::string text(input.substr(0, std::min(input.find(kCtrlZ), input.size())));
+  // Our own ticket export comes back as its tickets: its comment and the positions are passed over.
+  if (std::optional<std::string> lines = ticketLinesOfExport(text))
+    text = std::move(*lines);
   unsigned tickets = 0;
   if (!checkText(text, tickets, message))
     return Outcome<TicketImage>::failure(message);

@@ -71,8 +71,8 @@ void CsvImportCommands::importCsv() {
   adoptNewGame(std::move(*built.value), csvPath);
 }
 
-// The open game with the new draws, written as a whole before it replaces the game in memory:
-// a failed write leaves both as they were.
+// The open game with the new draws, written as a whole: a write that failed or that the user
+// withheld leaves both the file and the game in memory as they were.
 bool CsvImportCommands::appendDraws(const CsvImportPlan &plan) {
   GameState &game = program_.game;
   QWidget *box = owner();
@@ -81,12 +81,12 @@ bool CsvImportCommands::appendDraws(const CsvImportPlan &plan) {
     platform::showMessage(box, *appended.message);
     return false;
   }
-  if (!writeGameFile(program_, box, appended.value->data(), appended.value->usedLength())) {
-    if (GameBox *gameBox = program_.gameBox())
-      reopenGameIfAsked(program_, *gameBox);
+  GameImage before = std::move(game.gameImage);
+  game.gameImage = std::move(*appended.value);
+  if (writeGameFile(program_, box) != SaveOutcome::Saved) {
+    game.gameImage = std::move(before);
     return false;
   }
-  game.gameImage = std::move(*appended.value);
   if (GameBox *gameBox = program_.gameBox()) {
     gameBox->rebuildDrawList();
     gameBox->setSavedNoticePending();
