@@ -29,7 +29,12 @@ ToolRun runZeblo(const std::string &arguments) {
 TEST(Cli, VersionAndUsage) {
   ToolRun version = runZeblo("--version");
   EXPECT_EQ(version.exitCode, 0);
-  EXPECT_EQ(version.out, std::string("zeblo ") + ZEBLO_VERSION + "\n");
+  EXPECT_EQ(version.out,
+            std::string("zeblo ") + ZEBLO_VERSION +
+                "\nCopyright (C) 2026 ZEBLO developers\n"
+                "License GPLv3+: GNU GPL version 3 or later <https://gnu.org/licenses/gpl.html>.\n"
+                "This is free software: you are free to change and redistribute it.\n"
+                "There is NO WARRANTY, to the extent permitted by law.\n");
   EXPECT_EQ(runZeblo("").exitCode, 2);
   EXPECT_EQ(runZeblo("frobnicate").exitCode, 2);
 }
