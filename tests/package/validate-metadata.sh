@@ -12,7 +12,7 @@ for needle in 'type="application/x-zeblo-game"' 'type="application/x-zeblo-ticke
     'pattern="*.PLA"' 'offset="141" value="qozvexruTNB"' 'offset="549" value="qozvexruTNB"'; do
   grep -qF "$needle" "$package/zeblo.xml" || { echo "zeblo.xml lacks $needle" >&2; exit 1; }
 done
-appstreamcli validate --no-net "$build_dir/package/org.zeblo.Zeblo.metainfo.xml"
+appstreamcli validate "$build_dir/package/org.zeblo.Zeblo.metainfo.xml"
 for page in pmzeblo zeblo zeblo-install; do
   # man reports every formatting problem on standard error.
   errors=$(LC_ALL=C.UTF-8 MANROFFSEQ='' MANWIDTH=80 man --warnings -E UTF-8 -l "$package/man/$page.1" 2>&1 >/dev/null || true)
