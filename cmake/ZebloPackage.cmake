@@ -31,7 +31,8 @@ set(bin ${CMAKE_BINARY_DIR}/bin)
 install(TARGETS pmzeblo zeblo_cli zeblo_install RUNTIME DESTINATION bin)
 install(TARGETS zeblo_engine LIBRARY DESTINATION ${ZEBLO_LIBRARY_DIR})
 install(FILES ${bin}/PMZEBLO.HLP ${bin}/zeblo-game.svg ${bin}/zeblo-tickets.svg ${bin}/zeblo-folder.svg
-              ${bin}/zeblo-play-folder.svg ${CMAKE_SOURCE_DIR}/docs/USERGUIDE.html ${package_sources}/README.txt
+              ${bin}/zeblo-play-folder.svg ${bin}/pmzeblo.svg ${CMAKE_SOURCE_DIR}/docs/USERGUIDE.html
+              ${package_sources}/README.txt
         DESTINATION ${ZEBLO_DATA_DIR})
 install(DIRECTORY ${CMAKE_SOURCE_DIR}/data/samples/ DESTINATION ${ZEBLO_DATA_DIR}/samples
         FILES_MATCHING PATTERN "*.ZEB")
