@@ -128,10 +128,11 @@ private slots:
         line = "Icon=" + QFile::encodeName(target) + "/pmzeblo.svg";
       QVERIFY2(program.contains(QString::fromUtf8(line) + '\n'), line.constData());
     }
-    QVERIFY2(program.contains("MimeType=application/x-zeblo-game;"), qPrintable(program));
-    QString defaults = read(home_ + "/.config/mimeapps.list");
-    QVERIFY2(defaults.contains("[Default Applications]\napplication/x-zeblo-game=zeblo-pmzeblo.desktop;\n"),
-             qPrintable(defaults));
+    QVERIFY2(program.contains("MimeType=application/x-zeblo-game;application/x-zeblo-tickets;\n"),
+             qPrintable(program));
+    QCOMPARE(read(home_ + "/.config/mimeapps.list"),
+             QString("[Default Applications]\napplication/x-zeblo-game=zeblo-pmzeblo.desktop;\n"
+                     "application/x-zeblo-tickets=zeblo-pmzeblo.desktop;\n"));
     QString link = read(home_ + "/Desktop/LOTTO.desktop");
     QVERIFY2(link.contains("Type=Link\n") && link.contains("URL=file://" + target + "\n"), qPrintable(link));
     QVERIFY(QFileInfo::exists(home_ + "/.local/share/mime/packages/zeblo.xml"));
