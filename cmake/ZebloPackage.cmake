@@ -51,12 +51,22 @@ configure_file(${package_sources}/${ZEBLO_APP_ID}.metainfo.xml.in
                ${CMAKE_BINARY_DIR}/package/${ZEBLO_APP_ID}.metainfo.xml @ONLY)
 install(FILES ${CMAKE_BINARY_DIR}/package/${ZEBLO_APP_ID}.metainfo.xml DESTINATION share/metainfo)
 
-# Manual pages, compressed as Debian installs them.
+# Manual pages, compressed as Debian installs them. zeblo's command section is made from what the
+# tool's own --help prints.
+set(ZEBLO_CLI_MAN_PAGE ${CMAKE_BINARY_DIR}/package/zeblo.1)
+add_custom_command(OUTPUT ${ZEBLO_CLI_MAN_PAGE}
+  COMMAND bash ${package_sources}/man/zeblo-commands.sh $<TARGET_FILE:zeblo_cli>
+          ${package_sources}/man/zeblo.1.in ${ZEBLO_CLI_MAN_PAGE}
+  DEPENDS zeblo_cli ${package_sources}/man/zeblo.1.in ${package_sources}/man/zeblo-commands.sh VERBATIM)
 foreach(page pmzeblo zeblo zeblo-install)
+  set(source ${package_sources}/man/${page}.1)
+  if(page STREQUAL "zeblo")
+    set(source ${ZEBLO_CLI_MAN_PAGE})
+  endif()
   set(compressed ${CMAKE_BINARY_DIR}/package/${page}.1.gz)
   add_custom_command(OUTPUT ${compressed}
-    COMMAND gzip -9nc ${package_sources}/man/${page}.1 > ${compressed}
-    DEPENDS ${package_sources}/man/${page}.1 VERBATIM)
+    COMMAND gzip -9nc ${source} > ${compressed}
+    DEPENDS ${source} VERBATIM)
   list(APPEND ZEBLO_MAN_PAGES ${compressed})
 endforeach()
 add_custom_target(zeblo_man_pages ALL DEPENDS ${ZEBLO_MAN_PAGES})
