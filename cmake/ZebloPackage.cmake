@@ -11,9 +11,13 @@ if(ZEBLO_CORE_ONLY)
 endif()
 
 # Who answers for the package: the maintainer names a real address of theirs when building it.
-# Without one, the address of the account that builds it on this machine.
+# Without one, the local address of the account that builds it on this machine (a host name
+# without a domain gets the local one, as Debian's tools want a dot in it).
 if(NOT DEFINED ZEBLO_PACKAGE_CONTACT)
   cmake_host_system_information(RESULT build_host QUERY FQDN)
+  if(NOT build_host MATCHES "\\.")
+    string(APPEND build_host ".localdomain")
+  endif()
   if(DEFINED ENV{USER} AND NOT "$ENV{USER}" STREQUAL "")
     set(build_user $ENV{USER})
   else()
