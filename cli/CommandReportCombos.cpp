@@ -62,7 +62,8 @@ int runCombos(const std::vector<std::string> &args) {
 
 const Command reportCombosCommand{
     "report combos", "write the report of pairs and triples drawn together",
-    "usage: zeblo report combos GAME [--min-hits H] [--end E] [--draws N] [-o FILE]\n\n"
+    "usage: zeblo report combos GAME [--min-hits H] [--end E] [--draws N] [--format text|csv|json]\n"
+    "                           [-o FILE]\n\n"
     "Searches all pairs and triples of set 1's numbers of the game file GAME that came out at\n"
     "least H times (3 to 9, default 4) in the draw range, and writes them with their totals and\n"
     "the draws since they last came out. The range ends at draw E (default: the last draw) and\n"

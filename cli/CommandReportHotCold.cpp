@@ -90,7 +90,8 @@ int runHotCold(const std::vector<std::string> &args) {
 
 const Command reportHotColdCommand{
     "report hotcold", "write the hot/cold report of a set",
-    "usage: zeblo report hotcold GAME [--set S] [--end E] [--draws N] [-o FILE]\n\n"
+    "usage: zeblo report hotcold GAME [--set S] [--end E] [--draws N] [--format text|csv|json]\n"
+    "                            [-o FILE]\n\n"
     "Writes the hot/cold report of set S (default 1) of the game file GAME over the draw range:\n"
     "the hot and cold rankings with their rank hits, and every number's draw count and gaps.\n"
     "The range ends at draw E (default: the last draw) and covers N draws (default: the last\n"

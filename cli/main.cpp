@@ -71,7 +71,7 @@ int main(int argc, char *argv[]) {
     return 2;
   }
   if (args[0] == "--version") {
-    std::cout << "zeblo " << zeblo::versionString() << '\n';
+    std::cout << zeblo::versionNotice("zeblo");
     return 0;
   }
   if (args[0] == "--help" || args[0] == "-h" || args[0] == "help") {

@@ -33,10 +33,55 @@ QString iconName(const QString &type) { return QString(type).replace(u'/', u'-')
 QString mimePackage() { return dataHome() + QStringLiteral("/mime/packages/zeblo.xml"); }
 QString iconFolder() { return dataHome() + QStringLiteral("/icons/hicolor/scalable/mimetypes"); }
 
-// Desktop entry values may not hold line breaks.
+// A value as a desktop entry file writes it: backslashes, line breaks, tabs and returns escaped.
 QString entryValue(const QString &value) {
-  QString result = value;
-  result.replace(u'\\', QStringLiteral("\\\\")).replace(u'\n', QStringLiteral("\\n"));
+  QString result;
+  for (QChar c : value) {
+    switch (c.unicode()) {
+    case u'\\':
+      result += QStringLiteral("\\\\");
+      break;
+    case u'\n':
+      result += QStringLiteral("\\n");
+      break;
+    case u'\t':
+      result += QStringLiteral("\\t");
+      break;
+    case u'\r':
+      result += QStringLiteral("\\r");
+      break;
+    default:
+      result += c;
+    }
+  }
+  return result;
+}
+
+// The value a desktop entry file's text stands for: the escapes of entryValue undone.
+QString unescapedValue(const QString &text) {
+  QString result;
+  for (qsizetype at = 0; at < text.size(); ++at) {
+    if (text[at] != u'\\' || at + 1 == text.size()) {
+      result += text[at];
+      continue;
+    }
+    switch (text[++at].unicode()) {
+    case u's':
+      result += u' ';
+      break;
+    case u'n':
+      result += u'\n';
+      break;
+    case u't':
+      result += u'\t';
+      break;
+    case u'r':
+      result += u'\r';
+      break;
+    default:
+      result += text[at];
+    }
+  }
   return result;
 }
 
@@ -44,18 +89,12 @@ bool writeText(const QString &path, const QString &text) {
   return QDir().mkpath(QFileInfo(path).absolutePath()) && writeFileAtomically(path, text.toUtf8()).ok;
 }
 
-// Reads the keys of a desktop entry file (one level, no groups beyond the first).
+// Reads the keys of a desktop entry file.
 std::map<QString, QString> readEntry(const QString &path) {
-  std::map<QString, QString> keys;
   QFile file(path);
   if (!file.open(QIODevice::ReadOnly))
-    return keys;
-  for (const QByteArray &line : file.readAll().split('\n')) {
-    qsizetype equals = line.indexOf('=');
-    if (equals > 0 && !line.startsWith('#') && !line.startsWith('['))
-      keys[QString::fromUtf8(line.left(equals))] = QString::fromUtf8(line.mid(equals + 1));
-  }
-  return keys;
+    return {};
+  return parseDesktopEntry(file.readAll());
 }
 
 bool writeEntry(const QString &path, const std::map<QString, QString> &keys) {
@@ -86,7 +125,38 @@ QString locationFolder(const QString &location) {
   return location == kDesktopLocation ? desktopFolder() : location;
 }
 
+QString mimeAppsList() { return configHome() + QStringLiteral("/mimeapps.list"); }
+
 } // namespace
+
+std::map<QString, QString> parseDesktopEntry(const QByteArray &text) {
+  std::map<QString, QString> keys;
+  bool inMainGroup = false;
+  for (QByteArray line : text.split('\n')) {
+    line = line.trimmed();
+    if (line.startsWith('[')) {
+      inMainGroup = line == "[Desktop Entry]";
+      continue;
+    }
+    qsizetype equals = line.indexOf('=');
+    if (inMainGroup && equals > 0 && !line.startsWith('#'))
+      keys[QString::fromUtf8(line.left(equals)).trimmed()] =
+          unescapedValue(QString::fromUtf8(line.mid(equals + 1)));
+  }
+  return keys;
+}
+
+QString execArgument(const QString &argument) {
+  QString quoted = QStringLiteral("\"");
+  for (QChar c : argument) {
+    if (c == u'"' || c == u'`' || c == u'$' || c == u'\\')
+      quoted += u'\\';
+    quoted += c;
+  }
+  quoted += u'"';
+  // A literal '%' is written twice, so that it is no field code.
+  return quoted.replace(u'%', QStringLiteral("%%"));
+}
 
 QString dataHome() {
   QString value = qEnvironmentVariable("XDG_DATA_HOME");
@@ -197,9 +267,10 @@ bool setObjectData(const DesktopObject &object, const QString &setup) {
   case ObjectKind::Shadow:
     return updateEntry(object.path, {{QStringLiteral("Type"), QStringLiteral("Link")}}, values);
   case ObjectKind::ProgramFile: {
-    std::map<QString, QString> base{{QStringLiteral("Type"), QStringLiteral("Application")},
-                                    {QStringLiteral("Exec"), QStringLiteral("\"%1\" %f").arg(object.path)},
-                                    {QStringLiteral("Categories"), QStringLiteral("Game;")}};
+    std::map<QString, QString> base{
+        {QStringLiteral("Type"), QStringLiteral("Application")},
+        {QStringLiteral("Exec"), execArgument(object.path) + QStringLiteral(" %f")},
+        {QStringLiteral("Categories"), QStringLiteral("Game;")}};
     if (!values.count(QStringLiteral("TITLE")) && !readEntry(applicationEntryPath(object.path)).count("Name"))
       values[QStringLiteral("TITLE")] = QFileInfo(object.path).fileName();
     return updateEntry(applicationEntryPath(object.path), base, values);
@@ -209,6 +280,48 @@ bool setObjectData(const DesktopObject &object, const QString &setup) {
     return !values.count(QStringLiteral("ICONFILE")) || !registeredTypeOf(object.path).isEmpty();
   }
   return false;
+}
+
+bool setApplicationEntryKeys(const QString &program, const std::map<QString, QString> &keys) {
+  const QString path = applicationEntryPath(program);
+  std::map<QString, QString> entry = readEntry(path);
+  if (entry.empty())
+    return false;
+  for (const auto &[key, value] : keys)
+    if (key != QLatin1String("Exec") && key != QLatin1String("Type") && key != QLatin1String("TryExec"))
+      entry[key] = value;
+  return writeEntry(path, entry);
+}
+
+QString mimeAppsListPath() { return mimeAppsList(); }
+
+bool setDefaultApplication(const QString &mimeType, const QString &entryName) {
+  QByteArray text;
+  if (QFileInfo::exists(mimeAppsList()) && !readWholeFile(mimeAppsList(), text).ok)
+    return false;
+  QList<QByteArray> lines = text.isEmpty() ? QList<QByteArray>() : text.split('\n');
+  while (!lines.isEmpty() && lines.back().trimmed().isEmpty())
+    lines.removeLast();
+  const QByteArray key = mimeType.toUtf8() + '=';
+  const QByteArray line = key + entryName.toUtf8() + ';';
+  qsizetype group = lines.indexOf("[Default Applications]");
+  if (group < 0) {
+    if (!lines.isEmpty())
+      lines << QByteArray();
+    lines << "[Default Applications]" << line;
+  } else {
+    qsizetype end = group + 1;
+    while (end < lines.size() && !lines[end].startsWith('['))
+      ++end;
+    qsizetype at = group + 1;
+    while (at < end && !lines[at].startsWith(key))
+      ++at;
+    if (at < end)
+      lines[at] = line;
+    else
+      lines.insert(end, line);
+  }
+  return writeText(mimeAppsList(), QString::fromUtf8(lines.join('\n') + '\n'));
 }
 
 bool destroyObject(const DesktopObject &object) {
@@ -249,10 +362,23 @@ bool registerDataFileTypes(const QString &gameIcon, const QString &ticketIcon) {
     if (!readWholeFile(icon, bytes).ok || !writeFileAtomically(target, bytes).ok)
       return false;
   }
-  QString updater = QStandardPaths::findExecutable(QStringLiteral("update-mime-database"));
-  if (!updater.isEmpty())
-    QProcess::startDetached(updater, {dataHome() + QStringLiteral("/mime")});
+  refreshMimeDatabase();
   return true;
+}
+
+void refreshMimeDatabase() {
+  QString updater = QStandardPaths::findExecutable(QStringLiteral("update-mime-database"));
+  const QString folder = dataHome() + QStringLiteral("/mime");
+  if (updater.isEmpty() || !QFileInfo::exists(folder + QStringLiteral("/packages")))
+    return;
+  // It runs to its end, so that its files are known when this returns; a tool that hangs is
+  // left behind after ten seconds.
+  QProcess process;
+  process.setProcessChannelMode(QProcess::ForwardedErrorChannel);
+  process.setStandardOutputFile(QProcess::nullDevice());
+  process.start(updater, {folder});
+  if (process.waitForStarted() && !process.waitForFinished(10000))
+    process.kill();
 }
 
 namespace {

@@ -47,13 +47,30 @@ std::optional<DesktopObject> createObject(const QString &className, const QStrin
 // Applies setup (title, icon, shadowed path) to the object; false when it cannot be applied. For a
 // data file it succeeds when the file's type is registered with an icon.
 bool setObjectData(const DesktopObject &object, const QString &setup);
+// Sets keys of a program object's application entry (its name, icon, categories, MIME types...);
+// its Type and Exec stay the program's. False when the program has no entry or it cannot be written.
+bool setApplicationEntryKeys(const QString &program, const std::map<QString, QString> &keys);
+// The keys of the "[Desktop Entry]" group of a desktop entry file, their escapes undone.
+std::map<QString, QString> parseDesktopEntry(const QByteArray &text);
+// One argument of an Exec key: quoted, with '"', '`', '$' and '\' escaped and '%' doubled (the
+// value before the file's own escaping of backslashes).
+QString execArgument(const QString &argument);
+
+// Makes the application entry (a file name such as "zeblo-pmzeblo.desktop") the default
+// application for the MIME type, in $XDG_CONFIG_HOME/mimeapps.list.
+bool setDefaultApplication(const QString &mimeType, const QString &entryName);
+QString mimeAppsListPath();
+
 // Removes the object: a folder with everything in it, a file, a shadow's link entry.
 bool destroyObject(const DesktopObject &object);
 
 // Registers the MIME types of game files (*.ZEB, *.zeb, signature at offset 141) and ticket files
 // (*.PLA, *.pla, signature at offset 549) with copies of the given icons in the user's icon
-// theme, and asks the desktop to refresh its MIME database when the tool is there.
+// theme, and refreshes the MIME database (refreshMimeDatabase).
 bool registerDataFileTypes(const QString &gameIcon, const QString &ticketIcon);
+// Rebuilds the MIME database of $XDG_DATA_HOME/mime from its packages, when the tool is there and
+// the folder has packages; returns when it is done.
+void refreshMimeDatabase();
 // The registered MIME type of a data file by its name or signature ("" when not ours or not
 // registered).
 QString registeredTypeOf(const QString &path);

@@ -1,13 +1,20 @@
 #!/usr/bin/env bash
-# The Debian package installs, starts and removes cleanly: dpkg -i, the programs run from /usr,
-# dpkg -r, and no file is left behind. It changes the machine, so it runs only as root and only
-# when ZEBLO is not installed already (CI runs it after `make deb`).
+# The Debian package passes lintian without an error or a warning, and installs, starts and
+# removes cleanly: dpkg -i, the programs run from /usr, dpkg -r, and no file is left behind. The
+# install changes the machine, so it runs only as root and only when ZEBLO is not installed
+# already (CI runs it after `make deb`).
 # usage: check-package.sh [RELEASE_BUILD]
 set -euo pipefail
 cd "$(dirname "$0")/.."
 build=${1:-build-release}
 deb=$(ls "$build"/zeblo_*.deb | head -n 1)
 fail() { echo "error: $*" >&2; exit 1; }
+
+# Every finding is shown; an error or a warning fails. Lintian warns when run as root, which CI
+# does; that note is not about the package.
+lintian --info --display-info --fail-on error,warning "$deb" 2> >(grep -v 'running with root privileges' >&2) ||
+  fail "lintian found errors or warnings in $deb"
+echo "lintian: no error, no warning"
 
 if [ "$(id -u)" -ne 0 ]; then
   echo "check-package: not root, the package is built but not installed"

@@ -11,7 +11,7 @@ packages=(
   nlohmann-json3-dev
   clang libclang-rt-14-dev clang-format clang-tidy
   fonts-liberation xvfb xauth
-  desktop-file-utils appstream libxml2-utils man-db strace dpkg-dev
+  desktop-file-utils appstream libxml2-utils man-db strace dpkg-dev lintian
 )
 
 missing=()

@@ -23,13 +23,16 @@ void InstallLedger::noteMissingFolders(const std::string &path) {
 std::vector<std::string> InstallLedger::paths() const {
   std::vector<std::string> result;
   for (const Entry &entry : entries_)
-    result.push_back(entry.path);
+    if (!entry.undo)
+      result.push_back(entry.path);
   return result;
 }
 
 void InstallLedger::removeCreated() {
   for (auto it = entries_.rbegin(); it != entries_.rend(); ++it) {
-    if (it->folder)
+    if (it->undo)
+      it->undo();
+    else if (it->folder)
       ::rmdir(it->path.c_str());
     else
       ::unlink(it->path.c_str());

@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <cctype>
+#include <filesystem>
 
 namespace zeblo::install {
 
@@ -43,6 +44,7 @@ const std::vector<InstallEntry> &installList() {
       copied(kFolderIcon),
       copied(kTicketIcon),
       copied("zeblo-play-folder.svg"),
+      copied(kProgramIcon),
       copied("README.txt"),
       sample("#XFLCA3.ZEB"),
       sample("#XFLPL4.ZEB"),
@@ -53,12 +55,24 @@ const std::vector<InstallEntry> &installList() {
       sample("#XPWRBL.ZEB"),
       sample("#XSWLOT.ZEB"),
       sample("#XTXLOT.ZEB"),
-      InstallEntry{"pmzeblo", "WPProgramFile", "", "", SourceFolder::Programs},
+      InstallEntry{"pmzeblo", "WPProgramFile", kProgramIcon, "", SourceFolder::Programs},
   };
   return list;
 }
 
 std::string SourceLayout::dataDirectory() const { return directory + "../share/zeblo/"; }
+
+std::string SourceLayout::shownDirectory() const {
+  if (!installed)
+    return directory;
+  // "/usr/bin/../share/zeblo/" is shown as the folder it names, "/usr/share/zeblo/".
+  std::error_code error;
+  std::filesystem::path clean = std::filesystem::weakly_canonical(dataDirectory(), error);
+  if (error)
+    clean = std::filesystem::path(dataDirectory()).lexically_normal();
+  std::string shown = clean.string();
+  return shown.empty() || shown.back() != '/' ? shown + '/' : shown;
+}
 
 std::string SourceLayout::pathOf(const InstallEntry &entry) const {
   if (!installed)

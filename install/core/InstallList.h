@@ -36,6 +36,8 @@ inline constexpr const char *kFolderIcon = "zeblo-folder.svg";
 // The icons the game and ticket file types are registered with.
 inline constexpr const char *kGameIcon = "zeblo-game.svg";
 inline constexpr const char *kTicketIcon = "zeblo-tickets.svg";
+// The program's icon, which its menu entry shows.
+inline constexpr const char *kProgramIcon = "pmzeblo.svg";
 
 const std::vector<InstallEntry> &installList();
 
@@ -47,8 +49,8 @@ struct SourceLayout {
   // The data folder of an installed system next to the programs' folder: "<dir>../share/zeblo/".
   std::string dataDirectory() const;
   std::string pathOf(const InstallEntry &entry) const;
-  // The folder shown as "From Path".
-  std::string shownDirectory() const { return installed ? dataDirectory() : directory; }
+  // The folder shown as "From Path", without "..".
+  std::string shownDirectory() const;
 
   // A distribution folder when the help library lies next to the installer, else the installed
   // system when its data folder holds the help library, else the installer's folder.

@@ -1,6 +1,12 @@
 #include "install/core/InstallPaths.h"
 
+#include "base/FileIo.h"
+
+#include <cerrno>
 #include <climits>
+#include <cstring>
+#include <sys/stat.h>
+#include <unistd.h>
 
 namespace zeblo::install {
 
@@ -11,9 +17,20 @@ Message pathError(const std::string &text) {
 }
 
 Message notAFullPath(const std::string &typed) {
-  return pathError("Install needs a FULL PATH, for example ~/ZEBLO or /home/user/ZEBLO.\n"
-                   "It cannot install into:\n" +
-                   typed);
+  const std::string rule = "Install needs a FULL PATH, for example ~/ZEBLO or /home/user/ZEBLO.\n";
+  if (typed.find_first_not_of(" \t") == std::string::npos)
+    return pathError(rule + "The entry field is empty.");
+  return pathError(rule + "It cannot install into:\n" + typed);
+}
+
+bool isFolder(const std::string &path) {
+  struct stat info {};
+  return ::stat(path.c_str(), &info) == 0 && S_ISDIR(info.st_mode);
+}
+
+std::string parentOf(const std::string &path) {
+  size_t slash = path.find_last_of('/');
+  return slash == 0 || slash == std::string::npos ? std::string("/") : path.substr(0, slash);
 }
 
 std::string trimmed(const std::string &text) {
@@ -39,6 +56,16 @@ bool hasDotComponent(const std::string &path) {
   return false;
 }
 
+// Whether directory (ending in '/') is the home folder, however many separators either holds.
+bool isHomeFolder(const std::string &directory, const std::string &home) {
+  std::string folder = home;
+  for (size_t at = folder.find("//"); at != std::string::npos; at = folder.find("//", at))
+    folder.erase(at, 1);
+  if (folder.empty() || folder.back() != '/')
+    folder += '/';
+  return folder.size() > 1 && directory == folder;
+}
+
 } // namespace
 
 std::string defaultTargetText() { return "~/ZEBLO"; }
@@ -57,6 +84,12 @@ TargetResult targetFromText(const std::string &text, const std::string &home) {
     return {std::nullopt, notAFullPath(text)};
   if (path.back() != '/')
     path += '/';
+  // The installation gets a folder of its own: the home folder would get the folder icon and
+  // every file of the list loose in it.
+  if (isHomeFolder(path, home))
+    return {std::nullopt, pathError("Install needs a folder of its own, for example ~/ZEBLO.\n"
+                                    "It cannot install into the home folder itself:\n" +
+                                    text)};
   // Every file name inside must still fit: the longest one the list installs is 24 characters.
   if (path.size() + 32 >= PATH_MAX)
     return {std::nullopt, pathError("The path is too long:\n" + text)};
@@ -75,6 +108,18 @@ TargetResult targetFromText(const std::string &text, const std::string &home) {
 std::string sourceDirectoryOf(const std::string &programPath) {
   size_t slash = programPath.find_last_of('/');
   return slash == std::string::npos ? std::string("./") : programPath.substr(0, slash + 1);
+}
+
+std::string folderProblem(const std::string &folderPath) {
+  // The folder itself, or the nearest folder above it that exists.
+  std::string path = folderPath;
+  while (path != "/" && !fileExists(path))
+    path = parentOf(path);
+  if (!isFolder(path))
+    return path + " is a file, not a folder.";
+  if (::access(path.c_str(), W_OK | X_OK) != 0)
+    return "No permission to write in " + path + " (" + std::strerror(errno) + ").";
+  return std::string();
 }
 
 } // namespace zeblo::install

@@ -25,9 +25,13 @@ struct TargetResult {
 };
 
 // The target of the text typed into the entry field. "~" and "~/" stand for home. The path must
-// be absolute, may not be "/" itself, may not name "." or ".." folders and must fit the system's
-// path length; a final '/' gets no second one.
+// be absolute, may not be "/" or the home folder itself, may not name "." or ".." folders and must
+// fit the system's path length; a final '/' gets no second one.
 TargetResult targetFromText(const std::string &text, const std::string &home);
+
+// Why the folder cannot be made or used: the folder or the nearest existing folder above it is a
+// file, or cannot be written to; empty when no reason is seen.
+std::string folderProblem(const std::string &folderPath);
 
 // The installer's own folder, from its path: everything up to and including the last '/'.
 std::string sourceDirectoryOf(const std::string &programPath);

@@ -1,5 +1,6 @@
 #include "install/core/Installation.h"
 
+#include <cerrno>
 #include <cstring>
 #include <sys/stat.h>
 
@@ -61,10 +62,28 @@ std::optional<Message> Installation::chooseTarget(const std::string &typedText, 
   TargetResult chosen = targetFromText(typedText, home);
   if (!chosen.target)
     return chosen.refusal;
+  if (std::optional<Message> missing = missingSourceFile())
+    return missing;
   target_ = chosen.target;
-  if (!desktop_.createFolder(*target_, folderSetup(), ledger_))
-    return Message{"The folder object cannot be created:\nObject Name = " + target_->folderName, "Path Error",
-                   MessageIcon::Error, MessageButtons::Ok};
+  if (!desktop_.createFolder(*target_, folderSetup(), ledger_)) {
+    std::string text = "The folder object cannot be created:\nObject Name = " + target_->folderName;
+    if (std::string reason = folderProblem(target_->folderPath); !reason.empty())
+      text += "\n\n" + reason;
+    return Message{text, "Path Error", MessageIcon::Error, MessageButtons::Ok};
+  }
+  return std::nullopt;
+}
+
+std::optional<Message> Installation::missingSourceFile() const {
+  for (const InstallEntry &entry : installList()) {
+    const std::string sourcePath = source_.pathOf(entry);
+    if (!entry.isFolder() && !fileExists(sourcePath)) {
+      Message message = copyFailed(sourcePath, ENOENT);
+      message.text += "\n\nNothing was installed. Install copies from a distribution folder made by "
+                      "\"make dist\" or from an installed ZEBLO.";
+      return message;
+    }
+  }
   return std::nullopt;
 }
 

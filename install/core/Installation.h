@@ -60,6 +60,7 @@ public:
   const InstallLedger &ledger() const { return ledger_; }
 
   // "Install": the target of the typed text and its folder object; the message when either fails.
+  // Every file to copy must be there before anything is created.
   std::optional<Message> chooseTarget(const std::string &typedText, const std::string &home);
 
   // "Start": installs every entry of the list in order, telling showing the name of each, then
@@ -72,6 +73,7 @@ public:
 private:
   std::string iconPath(const std::string &icon) const { return target_->targetDirectory + icon; }
   std::string folderSetup() const;
+  std::optional<Message> missingSourceFile() const;
   std::optional<Message> installEntry(const InstallEntry &entry, std::vector<std::string> &kept);
 
   SourceLayout source_;

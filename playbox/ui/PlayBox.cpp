@@ -569,6 +569,17 @@ bool PlayBox::openTicketFile() {
   return loadTicketFile();
 }
 
+bool PlayBox::openNamedTicketFile(const std::string &path) {
+  bool opened = false;
+  if (closeTicketFile()) {
+    ticketFilePath_ = path;
+    program_.game.fileDialogPath = path;
+    opened = loadTicketFile();
+  }
+  afterReplace(opened || (!saveCancelled_ && newTicketFile()), playbox::Open);
+  return opened;
+}
+
 // Reads the ticket file at ticketFilePath_ into the PlayBox, after closeTicketFile.
 bool PlayBox::loadTicketFile() {
   FileStamp stamp;

@@ -100,6 +100,9 @@ public:
   TicketSelectorWindow *ticketSelector() const;
   WinnersCircleWindow *winnersCircle() const;
   void openSelector(unsigned mode);
+  // Opens the ticket file at path in place of the current one, as Open does once its file
+  // dialog has named it; false (a new ticket file then) when it is refused.
+  bool openNamedTicketFile(const std::string &path);
   // The Execute buttons of the Ticket Builder and the selector follow the Winners Circle.
   void enableExecuteButtons(bool enabled);
   void toolWindowClosed(QWidget *window);

@@ -44,6 +44,11 @@ PlayBoxCommands::PlayBoxCommands(Program &program, DialogHost &host) : program_(
   ZebloSetClock(engineClock, nullptr);
   program_.commandHandlers[command::PlayBox] = [this] { openPlayBox(); };
   program_.hooks.closePlayBox = [this] { return closePlayBox(); };
+  program_.hooks.openTicketFile = [this](const std::string &path) {
+    openPlayBox();
+    if (playBox_)
+      playBox_->openNamedTicketFile(path);
+  };
   host_.setFactory(hosted::WinnersBox, [this](const platform::DialogTemplate &t) {
     WinnersBoxDialog::Actions actions;
     actions.saveReport = [this](QWidget *owner) {
@@ -59,6 +64,7 @@ PlayBoxCommands::~PlayBoxCommands() {
   delete playBox_.data();
   program_.commandHandlers.erase(command::PlayBox);
   program_.hooks.closePlayBox = nullptr;
+  program_.hooks.openTicketFile = nullptr;
   ZebloSetMessageBoxService(nullptr, nullptr);
   ZebloSetClock(nullptr, nullptr);
 }

@@ -1,5 +1,6 @@
 #include "shell/ui/ProductInformationDialog.h"
 
+#include "base/Version.h"
 #include "shell/ui/ProgramResources.h"
 
 #include <QPainter>
@@ -8,6 +9,10 @@ namespace zeblo::ui {
 
 namespace {
 constexpr int kBitmapPlace = 302;
+constexpr int kCopyrightText = 313;
+constexpr int kLicenceText = 314;
+
+QString latin1(std::string_view text) { return QString::fromLatin1(text.data(), qsizetype(text.size())); }
 constexpr int kOkButton = 316;
 } // namespace
 
@@ -18,6 +23,8 @@ ProductInformationDialog::ProductInformationDialog(const platform::DialogTemplat
 void ProductInformationDialog::onInit() {
   if (QWidget *place = control(kBitmapPlace))
     place->hide();
+  setControlText(kCopyrightText, latin1(copyrightLine()));
+  setControlText(kLicenceText, latin1(licenceLine()));
 }
 
 void ProductInformationDialog::onCommand(int id) {

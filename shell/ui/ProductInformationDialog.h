@@ -1,5 +1,5 @@
 // The "Product information" dialog (template 315 of the program's own resources): bitmap 304 in
-// the place of its control 302, and an OK button.
+// the place of its control 302, the copyright and licence lines (313, 314) and an OK button.
 #pragma once
 
 #include "platform/TemplateDialog.h"

@@ -13,6 +13,7 @@
 #include "shell/ui/GameBox.h"
 #include "shell/ui/GameFileCommands.h"
 #include "shell/ui/ProgramResources.h"
+#include "textio/core/TicketGame.h"
 
 #include <QApplication>
 #include <QCoreApplication>
@@ -98,9 +99,26 @@ std::optional<int> Program::start(const std::vector<std::string> &arguments) {
 
   // 18: the game file of the command line.
   std::vector<std::string> rest(arguments.begin() + (arguments.empty() ? 0 : 1), arguments.end());
-  if (std::optional<std::string> file = gameFileFromArguments(rest))
-    openCommandLineGame(*file);
+  if (std::optional<std::string> file = gameFileFromArguments(rest)) {
+    if (looksLikeTicketFile(*file))
+      openCommandLineTickets(*file);
+    else
+      openCommandLineGame(*file);
+  }
   return std::nullopt;
+}
+
+// A ticket file on the command line opens its game, found beside it, and the PlayBox with it.
+void Program::openCommandLineTickets(const std::string &path) {
+  Outcome<std::string> gamePath = gameFileOfTicketFile(path);
+  if (!gamePath.ok()) {
+    if (gamePath.message)
+      platform::showMessage(gameBox_.get(), *gamePath.message);
+    return;
+  }
+  openCommandLineGame(*gamePath.value);
+  if (game.loaded() && hooks.openTicketFile)
+    hooks.openTicketFile(path);
 }
 
 void Program::openCommandLineGame(const std::string &path) {

@@ -49,6 +49,9 @@ struct ProgramHooks {
   std::function<bool()> closePlayBox;
   std::function<void()> closeNumberCycle;
   std::function<void()> closeCombinations;
+  // Opens the PlayBox with the ticket file at the path, for the game open now (the command line's
+  // ticket file).
+  std::function<void(const std::string &path)> openTicketFile;
 };
 
 // Settings that tests and main() may change before start().
@@ -107,6 +110,7 @@ public:
 
 private:
   void openCommandLineGame(const std::string &path);
+  void openCommandLineTickets(const std::string &path);
   void earlyExit();
 
   ProgramOptions options_;

@@ -28,10 +28,13 @@ void writeText(const std::string &path, const std::string &text) {
 struct RecordingDesktop : InstallDesktop {
   std::vector<std::string> calls;
   bool linkFails = false;
+  bool failFolder = false; // as the desktop fails in a folder it may not write in
   std::string failObject;
 
   bool createFolder(const InstallTarget &target, const std::string &setup, InstallLedger &ledger) override {
     calls.push_back("folder " + target.folderPath + " [" + setup + "]");
+    if (failFolder)
+      return false;
     ledger.noteMissingFolders(target.folderPath);
     std::error_code error;
     fs::create_directories(target.folderPath, error);
@@ -85,7 +88,8 @@ TEST(InstallPaths, TypedTextGivesTheTargetOrAPathError) {
       {"/games/lotto/", "/games/lotto/", "/games", "lotto"}, // no second '/'
       {"  /games//lotto ", "/games/lotto/", "/games", "lotto"},
       {"/ZEBLO", "/ZEBLO/", "/", "ZEBLO"},
-      {"~", "/home/ann/", "/home", "ann"},
+      {"~/ann", "/home/ann/ann/", "/home/ann", "ann"},
+      {"/home/ann/ZEBLO", "/home/ann/ZEBLO/", "/home/ann", "ZEBLO"},
   };
   for (const Case &c : cases) {
     SCOPED_TRACE(c.typed);
@@ -104,6 +108,17 @@ TEST(InstallPaths, TypedTextGivesTheTargetOrAPathError) {
     EXPECT_EQ(result.refusal.title, "Path Error");
     EXPECT_EQ(result.refusal.icon, MessageIcon::Error);
   }
+  // The home folder itself, however it is written, is no folder of the installation's own.
+  for (const char *typed : {"~", "~/", " ~// ", "/home/ann", "/home/ann/", "//home//ann"}) {
+    SCOPED_TRACE(typed);
+    TargetResult result = targetFromText(typed, "/home/ann");
+    EXPECT_FALSE(result.target);
+    EXPECT_EQ(result.refusal.title, "Path Error");
+    EXPECT_EQ(result.refusal.text, std::string("Install needs a folder of its own, for example ~/ZEBLO.\n"
+                                               "It cannot install into the home folder itself:\n") +
+                                       typed);
+  }
+  EXPECT_FALSE(targetFromText("~", "/home/ann/").target);
   EXPECT_FALSE(targetFromText("/" + std::string(5000, 'a'), "/home/ann").target);
   EXPECT_FALSE(targetFromText("~/ZEBLO", "").target);
   EXPECT_EQ(defaultTargetText(), "~/ZEBLO");
@@ -112,7 +127,7 @@ TEST(InstallPaths, TypedTextGivesTheTargetOrAPathError) {
 
 TEST(InstallList, SourcesOfADistributionFolderAndOfAnInstalledSystem) {
   const std::vector<InstallEntry> &list = installList();
-  ASSERT_EQ(list.size(), 19u);
+  ASSERT_EQ(list.size(), 20u);
   EXPECT_TRUE(list.front().isFolder());
   EXPECT_EQ(list.back().className, "WPProgramFile");
   EXPECT_EQ(std::count_if(list.begin(), list.end(), [](const InstallEntry &e) { return e.holdsUserData(); }),
@@ -120,14 +135,16 @@ TEST(InstallList, SourcesOfADistributionFolderAndOfAnInstalledSystem) {
 
   SourceLayout flat{"/media/cd/", false};
   SourceLayout installed{"/usr/bin/", true};
-  const InstallEntry &library = list[1], &help = list[2], &game = list[9], &program = list.back();
+  const InstallEntry &library = list[1], &help = list[2], &game = list[10], &program = list.back();
   EXPECT_EQ(flat.pathOf(library), "/media/cd/libzeblo.so");
   EXPECT_EQ(flat.pathOf(game), "/media/cd/#XFLCA3.ZEB");
   EXPECT_EQ(installed.pathOf(library), std::string("/usr/bin/../") + libraryFolder() + "/libzeblo.so");
   EXPECT_EQ(installed.pathOf(help), "/usr/bin/../share/zeblo/PMZEBLO.HLP");
   EXPECT_EQ(installed.pathOf(game), "/usr/bin/../share/zeblo/samples/#XFLCA3.ZEB");
   EXPECT_EQ(installed.pathOf(program), "/usr/bin/pmzeblo");
-  EXPECT_EQ(installed.shownDirectory(), "/usr/bin/../share/zeblo/");
+  EXPECT_EQ(installed.shownDirectory(), "/usr/share/zeblo/");
+  EXPECT_EQ((SourceLayout{"/opt/zeblo/bin/", true}.shownDirectory()), "/opt/zeblo/share/zeblo/");
+  EXPECT_EQ(flat.shownDirectory(), "/media/cd/");
 }
 
 TEST_F(InstallerTest, FindsTheLayoutByTheHelpLibrary) {
@@ -155,7 +172,7 @@ TEST_F(InstallerTest, CopiesEveryFileAndMakesTheObjects) {
   }
   EXPECT_EQ(fs::status(target + "pmzeblo").permissions() & fs::perms::owner_exec, fs::perms::owner_exec);
   // No temporary copy is left behind.
-  EXPECT_EQ(std::distance(fs::directory_iterator(target), fs::directory_iterator()), 19);
+  EXPECT_EQ(std::distance(fs::directory_iterator(target), fs::directory_iterator()), 20);
 
   const std::string &icons = target; // the icon files are copied into the target
   std::vector<std::string> expected = {
@@ -167,16 +184,17 @@ TEST_F(InstallerTest, CopiesEveryFileAndMakesTheObjects) {
           "zeblo-game.svg]",
   };
   EXPECT_EQ(std::vector<std::string>(desktop_.calls.begin(), desktop_.calls.begin() + 3), expected);
-  EXPECT_EQ(desktop_.calls[desktop_.calls.size() - 2],
-            "WPProgramFile " + target + "pmzeblo in " + root_ + "/home/games/LOTTO []");
+  EXPECT_EQ(desktop_.calls[desktop_.calls.size() - 2], "WPProgramFile " + target + "pmzeblo in " + root_ +
+                                                           "/home/games/LOTTO [ICONFILE=" + icons +
+                                                           "pmzeblo.svg]");
   EXPECT_EQ(desktop_.calls.back(), "link LOTTO [TITLE=LOTTO;ICONFILE=" + icons +
                                        "zeblo-folder.svg;SHADOWID=" + root_ + "/home/games/LOTTO]");
 }
 
 TEST_F(InstallerTest, AMissingSourceFileStopsWithItsFullPath) {
-  fs::remove(source_ + "README.txt");
   Installation run = installation();
   ASSERT_FALSE(run.chooseTarget(root_ + "/ZEBLO", ""));
+  fs::remove(source_ + "README.txt"); // gone between Install and Start
   CopyResult result = run.copyAll();
   EXPECT_FALSE(result.ok);
   EXPECT_EQ(result.message, (Message{source_ + "README.txt\nReturn Code = 2 (No such file or directory)",
@@ -221,7 +239,7 @@ TEST_F(InstallerTest, CancelRemovesOnlyWhatThisRunCreated) {
   const std::string target = root_ + "/mine/";
   writeText(target + "OWN.ZEB", "mine");
   writeText(target + "#XFLCA3.ZEB", "recorded draws");
-  fs::remove(source_ + "#XNYLOT.ZEB"); // the loop stops there
+  desktop_.failObject = "#XNYLOT.ZEB"; // the loop stops there
   Installation run = installation();
   ASSERT_FALSE(run.chooseTarget(target, ""));
   EXPECT_FALSE(run.copyAll().ok);
@@ -248,4 +266,66 @@ TEST_F(InstallerTest, CancelRemovesOnlyWhatThisRunCreated) {
   writeText(root_ + "/new/ZEBLO/notes.txt", "mine");
   third.removeCreated();
   EXPECT_TRUE(fs::exists(root_ + "/new/ZEBLO/notes.txt"));
+}
+
+TEST(InstallLedger, UndoStepsRunInTheirPlaceNewestFirst) {
+  std::vector<std::string> order;
+  InstallLedger ledger;
+  ledger.noteUndo([&] { order.push_back("first"); });
+  ledger.noteFile("/nonexistent/zeblo-ledger/a");
+  ledger.noteUndo([&] { order.push_back("last"); });
+  EXPECT_EQ(ledger.paths(), std::vector<std::string>{"/nonexistent/zeblo-ledger/a"});
+  ledger.removeCreated();
+  EXPECT_EQ(order, (std::vector<std::string>{"last", "first"}));
+  EXPECT_TRUE(ledger.empty());
+}
+
+// A build folder holds the programs but not every file to install: Install says so before it
+// creates anything.
+TEST_F(InstallerTest, EveryFileToCopyIsThereBeforeAnythingIsCreated) {
+  fs::remove(source_ + "USERGUIDE.html");
+  Installation run = installation();
+  std::optional<Message> refused = run.chooseTarget(root_ + "/new/ZEBLO", "");
+  ASSERT_TRUE(refused);
+  EXPECT_EQ(*refused, (Message{source_ + "USERGUIDE.html\nReturn Code = 2 (No such file or directory)\n\n"
+                                         "Nothing was installed. Install copies from a distribution folder "
+                                         "made by \"make dist\" or from an installed ZEBLO.",
+                               "Copy Failed During Install", MessageIcon::Error}));
+  EXPECT_TRUE(desktop_.calls.empty());
+  EXPECT_FALSE(fs::exists(root_ + "/new"));
+  EXPECT_TRUE(run.ledger().empty());
+}
+
+// "Path Error" names the reason the folder cannot be made; an empty field says it is empty.
+TEST_F(InstallerTest, PathErrorsSayWhy) {
+  writeText(root_ + "/file", "in the way");
+  fs::create_directories(root_ + "/locked");
+  fs::permissions(root_ + "/locked", fs::perms::owner_read | fs::perms::owner_exec);
+  struct Case {
+    std::string typed, reason;
+    bool needsPermissions;
+  };
+  const Case cases[] = {
+      {root_ + "/file", root_ + "/file is a file, not a folder.", false},
+      {root_ + "/file/ZEBLO", root_ + "/file is a file, not a folder.", false},
+      {root_ + "/locked/ZEBLO", "No permission to write in " + root_ + "/locked (Permission denied).", true},
+      {root_ + "/locked", "No permission to write in " + root_ + "/locked (Permission denied).", true},
+  };
+  for (const Case &c : cases) {
+    if (c.needsPermissions && ::geteuid() == 0)
+      continue; // permissions do not bind the superuser
+    SCOPED_TRACE(c.typed);
+    desktop_.failFolder = c.needsPermissions;
+    std::optional<Message> refused = installation().chooseTarget(c.typed, "");
+    ASSERT_TRUE(refused);
+    std::string name = c.typed.substr(c.typed.find_last_of('/') + 1);
+    EXPECT_EQ(*refused,
+              (Message{"The folder object cannot be created:\nObject Name = " + name + "\n\n" + c.reason,
+                       "Path Error", MessageIcon::Error}));
+  }
+  fs::permissions(root_ + "/locked", fs::perms::owner_all);
+
+  TargetResult empty = targetFromText("  ", "/home/ann");
+  EXPECT_EQ(empty.refusal.text, "Install needs a FULL PATH, for example ~/ZEBLO or /home/user/ZEBLO.\n"
+                                "The entry field is empty.");
 }

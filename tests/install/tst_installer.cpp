@@ -117,8 +117,22 @@ private slots:
     QVERIFY2(folder.contains("Name=LOTTO\n") && folder.contains("Icon=" + target + "/zeblo-folder.svg\n"),
              qPrintable(folder));
     QVERIFY(read(target + "/PLAY/.directory").contains("Icon=" + target + "/zeblo-play-folder.svg\n"));
+    // The menu entry is the package's with the copy's paths, and opens the game files.
     QString program = read(home_ + "/.local/share/applications/zeblo-pmzeblo.desktop");
-    QVERIFY2(program.contains("Exec=\"" + target + "/pmzeblo\" %f\n"), qPrintable(program));
+    QFile model(QString(ZEBLO_SOURCE_DIR) + "/install/package/org.zeblo.Zeblo.desktop");
+    QVERIFY(model.open(QIODevice::ReadOnly));
+    for (QByteArray line : model.readAll().split('\n')) {
+      if (line.startsWith("Exec="))
+        line = "Exec=\"" + QFile::encodeName(target) + "/pmzeblo\" %f";
+      else if (line.startsWith("Icon="))
+        line = "Icon=" + QFile::encodeName(target) + "/pmzeblo.svg";
+      QVERIFY2(program.contains(QString::fromUtf8(line) + '\n'), line.constData());
+    }
+    QVERIFY2(program.contains("MimeType=application/x-zeblo-game;application/x-zeblo-tickets;\n"),
+             qPrintable(program));
+    QCOMPARE(read(home_ + "/.config/mimeapps.list"),
+             QString("[Default Applications]\napplication/x-zeblo-game=zeblo-pmzeblo.desktop;\n"
+                     "application/x-zeblo-tickets=zeblo-pmzeblo.desktop;\n"));
     QString link = read(home_ + "/Desktop/LOTTO.desktop");
     QVERIFY2(link.contains("Type=Link\n") && link.contains("URL=file://" + target + "\n"), qPrintable(link));
     QVERIFY(QFileInfo::exists(home_ + "/.local/share/mime/packages/zeblo.xml"));
@@ -129,9 +143,9 @@ private slots:
   // A failed copy leaves the user in dialog 110 with Cancel; Cancel there and in dialog 100
   // removes everything this run created.
   void failedCopyThenCancelRemovesWhatTheRunCreated() {
-    QFile::remove(dist_ + "/pmzeblo");
     InstallDialog *dialog = startWith("~/ZEBLO");
     dialog->onCommand(105);
+    QFile::remove(dist_ + "/pmzeblo"); // gone between Install and Start
     InstallDialog *copy = installer_->copyDialog();
     {
       MessageBoxScript boxes{MessageAnswer::Ok};
@@ -162,6 +176,35 @@ private slots:
     QVERIFY(installer_->ended());
     QVERIFY(!QFileInfo::exists(home_ + "/ZEBLO"));
     QVERIFY(!QFileInfo::exists(home_ + "/Desktop/ZEBLO.desktop"));
+  }
+
+  // A copy that fails at its last file (a folder in the way of the program) and is cancelled
+  // leaves the user's folder as it was and nothing under the data and settings folders.
+  void cancelAfterALateFailureLeavesNothingBehind() {
+    const QString target = home_ + "/Lotto";
+    QDir().mkpath(target + "/pmzeblo");
+    write(target + "/notes.txt", "mine");
+    write(home_ + "/.config/mimeapps.list", "[Added Associations]\ntext/plain=editor.desktop;\n");
+    InstallDialog *dialog = startWith("~/Lotto");
+    dialog->onCommand(105);
+    {
+      MessageBoxScript boxes{MessageAnswer::Ok};
+      installer_->copyDialog()->onCommand(119);
+      QCOMPARE(boxes.messages()[0].title, std::string("Copy Failed During Install"));
+    }
+    QVERIFY(QFileInfo::exists(home_ + "/.local/share/mime/packages/zeblo.xml"));
+    installer_->copyDialog()->onCommand(121);
+    MessageBoxScript boxes{MessageAnswer::Yes};
+    dialog->onCommand(107);
+    QVERIFY(installer_->ended());
+
+    QDir home(home_);
+    QCOMPARE(home.entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot),
+             (QStringList{".config", "Lotto"}));
+    QCOMPARE(QDir(target).entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot),
+             (QStringList{"notes.txt", "pmzeblo"}));
+    QCOMPARE(read(home_ + "/.config/mimeapps.list"),
+             QString("[Added Associations]\ntext/plain=editor.desktop;\n"));
   }
 
   void templatesHoldEveryControl() {

@@ -1,5 +1,6 @@
 #include "platform/DesktopObjects.h"
 
+#include <QProcess>
 #include <QTemporaryDir>
 #include <QtTest>
 
@@ -15,6 +16,37 @@ void touch(const QString &path, const QByteArray &bytes = "x") {
   file.open(QIODevice::WriteOnly);
   file.write(bytes);
 }
+// The arguments of an Exec value as a desktop reads them: the file's escapes first, then the
+// quoting of the Exec key, "%%" standing for '%'.
+QStringList execArguments(const QString &value) {
+  QString text;
+  for (qsizetype at = 0; at < value.size(); ++at)
+    text += value[at] == u'\\' && at + 1 < value.size() ? value[++at] : value[at];
+  QStringList arguments;
+  QString current;
+  bool quoted = false, started = false;
+  for (qsizetype at = 0; at < text.size(); ++at) {
+    QChar c = text[at];
+    if (quoted && c == u'\\' && at + 1 < text.size()) {
+      current += text[++at];
+    } else if (c == u'"') {
+      quoted = !quoted;
+      started = true;
+    } else if (c == u' ' && !quoted) {
+      if (started)
+        arguments << current.replace("%%", "%");
+      current.clear();
+      started = false;
+    } else {
+      current += c;
+      started = true;
+    }
+  }
+  if (started)
+    arguments << current.replace("%%", "%");
+  return arguments;
+}
+
 } // namespace
 
 class TestDesktopObjects : public QObject {
@@ -126,6 +158,60 @@ private slots:
     QVERIFY(xml.contains("<glob pattern=\"*.zeb\"/>"));
     QVERIFY(QFileInfo::exists(data_ + "/icons/hicolor/scalable/mimetypes/application-x-zeblo-game.svg"));
     QVERIFY(QFileInfo::exists(data_ + "/icons/hicolor/scalable/mimetypes/application-x-zeblo-tickets.svg"));
+  }
+
+  // The Exec line of a program in a folder with characters the Exec key reserves: the entry
+  // passes desktop-file-validate and its one argument reads back as the program's path.
+  void execLineQuotesAndEscapesThePath_data() {
+    QTest::addColumn<QString>("folder");
+    QTest::newRow("percent") << "Lotto 50%";
+    QTest::newRow("dollar") << "a$HOME";
+    QTest::newRow("backquote") << "x`id`";
+    QTest::newRow("double quote") << "say \"hi\"";
+    QTest::newRow("backslash") << "back\\slash";
+    QTest::newRow("all of them") << "%f $a `b` \"c\" \\d";
+  }
+  void execLineQuotesAndEscapesThePath() {
+    QFETCH(QString, folder);
+    const QString program = root_.filePath(folder + "/pmzeblo");
+    QVERIFY(QDir().mkpath(QFileInfo(program).absolutePath()));
+    touch(program);
+    QFile(program).setPermissions(QFileDevice::ReadOwner | QFileDevice::ExeOwner);
+    QVERIFY(setObjectData(*queryObject(program), "TITLE=ZEBLO"));
+    const QString entry = applicationEntryPath(program);
+
+    QProcess validate;
+    validate.start("desktop-file-validate", {entry});
+    QVERIFY(validate.waitForFinished());
+    QByteArray report = validate.readAllStandardOutput() + validate.readAllStandardError();
+    QVERIFY2(validate.exitCode() == 0 && report.isEmpty(), report.constData());
+
+    QFile file(entry);
+    QVERIFY(file.open(QIODevice::ReadOnly));
+    QString exec;
+    for (const QByteArray &line : file.readAll().split('\n'))
+      if (line.startsWith("Exec="))
+        exec = QString::fromUtf8(line.mid(5));
+    QCOMPARE(execArguments(exec), (QStringList{program, "%f"}));
+  }
+
+  // Default applications go into mimeapps.list beside what is there.
+  void defaultApplicationsKeepTheOtherLines() {
+    QDir().mkpath(config_);
+    touch(config_ + "/mimeapps.list", "[Added Associations]\ntext/plain=a.desktop;\n\n"
+                                      "[Default Applications]\ntext/plain=a.desktop;\n"
+                                      "application/x-zeblo-game=old.desktop;\n");
+    QVERIFY(setDefaultApplication("application/x-zeblo-game", "zeblo-pmzeblo.desktop"));
+    QVERIFY(setDefaultApplication("application/x-zeblo-tickets", "zeblo-pmzeblo.desktop"));
+    QCOMPARE(read(config_ + "/mimeapps.list"),
+             QString("[Added Associations]\ntext/plain=a.desktop;\n\n"
+                     "[Default Applications]\ntext/plain=a.desktop;\n"
+                     "application/x-zeblo-game=zeblo-pmzeblo.desktop;\n"
+                     "application/x-zeblo-tickets=zeblo-pmzeblo.desktop;\n"));
+    QFile::remove(config_ + "/mimeapps.list");
+    QVERIFY(setDefaultApplication("application/x-zeblo-game", "zeblo-pmzeblo.desktop"));
+    QCOMPARE(read(config_ + "/mimeapps.list"),
+             QString("[Default Applications]\napplication/x-zeblo-game=zeblo-pmzeblo.desktop;\n"));
   }
 
   void unknownClassOrBadTitleCreatesNothing() {
