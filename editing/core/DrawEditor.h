@@ -78,10 +78,10 @@ struct DrawControls {
 struct DrawServices {
   std::function<MessageAnswer(const Message &)> show;
   std::function<SaveOutcome()> writeGame; // the whole game to currentGamePath
-  std::function<bool()> checkDraws;  // the draw check, with its questions
-  std::function<void()> rebuildList; // the GameBox's draw list
-  std::function<bool()> saveNewGame; // Save As of a new game; currentGamePath takes the path
-  std::function<bool()> reloadGame;  // the game file read back over the game
+  std::function<bool()> checkDraws;       // the draw check, with its questions
+  std::function<void()> rebuildList;      // the GameBox's draw list
+  std::function<bool()> saveNewGame;      // Save As of a new game; currentGamePath takes the path
+  std::function<bool()> reloadGame;       // the game file read back over the game
   std::function<std::optional<CalendarDate>()> today;
 };
 

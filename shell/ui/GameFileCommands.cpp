@@ -256,7 +256,8 @@ SaveOutcome writeGameFile(Program &program, QWidget *owner) {
     break;
   }
   const GameImage &image = game.gameImage;
-  return writeBuffer(program, owner, image.data(), image.usedLength(), game.currentGamePath, &game.gameFileStamp)
+  return writeBuffer(program, owner, image.data(), image.usedLength(), game.currentGamePath,
+                     &game.gameFileStamp)
              ? SaveOutcome::Saved
              : SaveOutcome::Failed;
 }

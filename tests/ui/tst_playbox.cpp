@@ -526,9 +526,8 @@ private slots:
       platform::FileDialogScript files{tickets};
       play.onCommand(5006);
     }
-    QCOMPARE(play.commentField()->toPlainText(),
-             QString::fromLatin1(comment.left(comment.indexOf('\0'))).replace(QStringLiteral("\r\n"),
-                                                                             QStringLiteral("\n")));
+    QCOMPARE(play.commentField()->toPlainText(), QString::fromLatin1(comment.left(comment.indexOf('\0')))
+                                                     .replace(QStringLiteral("\r\n"), QStringLiteral("\n")));
     p.type({1, 2, 3, 4, 5, 6});
     play.ticketSelector()->onCommand(801);
     play.onCommand(5008);
@@ -538,8 +537,8 @@ private slots:
       play.onCommand(5014);
     }
     QProcess tool;
-    tool.start(QStringLiteral(ZEBLO_BIN_DIR "/zeblo"),
-               {QStringLiteral("tickets"), QStringLiteral("export"), p.path(QStringLiteral("GAME.ZEB")), tickets});
+    tool.start(QStringLiteral(ZEBLO_BIN_DIR "/zeblo"), {QStringLiteral("tickets"), QStringLiteral("export"),
+                                                        p.path(QStringLiteral("GAME.ZEB")), tickets});
     QVERIFY(tool.waitForFinished(30000));
     QCOMPARE(readAll(exported), tool.readAllStandardOutput());
     const QByteArray records = readAll(tickets).mid(576, 2 * 18);
