@@ -435,8 +435,9 @@ private slots:
       platform::FileDialogScript files{tickets};
       play.onCommand(5006);
     }
-    QCOMPARE(play.commentField()->toPlainText(), QString::fromLatin1(comment.left(comment.indexOf('\0')))
-                                                     .replace(QStringLiteral("\r\n"), QStringLiteral("\n")));
+    const QByteArray shown(comment.constData()); // up to the NUL
+    QCOMPARE(play.commentField()->toPlainText(),
+             QString::fromLatin1(shown).replace(QStringLiteral("\r\n"), QStringLiteral("\n")));
     p.type({1, 2, 3, 4, 5, 6});
     play.ticketSelector()->onCommand(801);
     play.onCommand(5008);
