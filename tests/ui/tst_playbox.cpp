@@ -231,19 +231,19 @@ private slots:
     QVERIFY(builder.randomSelected());
   }
 
-  // A two-cage game whose cage 1 is played with more numbers than it draws: random tickets of
-  // that many numbers would claim numbers they do not hold. Refused by the Ticket Builder and
-  // the manual selector alike, naming the cage; the count the cages make still works.
+  // A two-cage game whose cages are played with more numbers than they draw: tickets of that
+  // many numbers would claim numbers they do not hold. Refused by the Ticket Builder and the
+  // manual selector alike (11 number fields), naming the cage; the count the cages make works.
   void ticketsWhoseCagesDoNotAddUpAreRefused() {
     PlayBoxFixture p;
-    ui::PlayBox &play = p.open(gameOf({SetRule{1, 5, 1, 59, 5, 10}, SetRule{2, 1, 1, 39, 1, 5}}, 12));
+    ui::PlayBox &play = p.open(gameOf({SetRule{1, 5, 1, 59, 5, 8}, SetRule{2, 1, 1, 39, 1, 3}}, 12));
     platform::ClockOverride clock(QDate(1994, 1, 1), 9);
     for (unsigned c = 0; c < 2; ++c)
       fillBucketCage(p.f.program->bucket, p.f.game().gameImage.view(), c);
     ui::TicketBuilderWindow &builder = p.builder();
-    QCOMPARE(builder.eachSpin()->currentValue(), 15);
+    QCOMPARE(builder.eachSpin()->currentValue(), 11);
     const Message refused =
-        box("Tickets of 15 numbers cannot be made: cage 1 always holds the 5 numbers its set draws, so the "
+        box("Tickets of 11 numbers cannot be made: cage 1 always holds the 5 numbers its set draws, so the "
             "cages together hold 6.\n\nMake tickets of 6 numbers.",
             "Ticket Numbers Do Not Add Up", MessageIcon::Error);
     {
@@ -254,7 +254,7 @@ private slots:
     QCOMPARE(play.ticketCount(), 0u);
     {
       platform::MessageBoxScript boxes{MessageAnswer::Ok};
-      play.openSelector(selector::ManualEntry); // Count is locked to the 15 number fields
+      play.openSelector(selector::ManualEntry); // Count is locked to the 11 number fields
       play.ticketSelector()->onCommand(800);
       QCOMPARE(boxes.messages(), (QList<Message>{refused}));
       play.ticketSelector()->onCommand(801);
@@ -526,8 +526,9 @@ private slots:
       platform::FileDialogScript files{tickets};
       play.onCommand(5006);
     }
-    QCOMPARE(play.commentField()->toPlainText(), QString::fromLatin1(comment.left(comment.indexOf('\0')))
-                                                     .replace(QStringLiteral("\r\n"), QStringLiteral("\n")));
+    const QByteArray shown(comment.constData()); // up to the NUL
+    QCOMPARE(play.commentField()->toPlainText(),
+             QString::fromLatin1(shown).replace(QStringLiteral("\r\n"), QStringLiteral("\n")));
     p.type({1, 2, 3, 4, 5, 6});
     play.ticketSelector()->onCommand(801);
     play.onCommand(5008);
