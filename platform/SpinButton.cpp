@@ -92,12 +92,14 @@ SpinButton::Commit SpinButton::commitTyped() {
     done = limited == *number ? Commit::Taken : Commit::Corrected;
     if (done == Commit::Corrected && beepFrequency_ > 0)
       beep(beepFrequency_, beepMilliseconds_);
+    reportingCorrection_ = done == Commit::Corrected;
     setValue(limited); // reports the change when the value moves
   }
   committing_ = false;
   // A corrected value is reported also when it equals the value before.
   if (done == Commit::Corrected && userReports_ == reportsBefore)
     emit notification(notify::ValueChanged);
+  reportingCorrection_ = false;
   return done;
 }
 

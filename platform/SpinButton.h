@@ -31,6 +31,9 @@ public:
   void setArrowsOnly(bool arrowsOnly);
   // A typed value brought to a limit sounds this beep (none while frequency is 0).
   void setCorrectionBeep(int frequency, int milliseconds);
+  // True while the spin reports a typed value it brought to a limit, so that a window correcting
+  // the value further does not beep a second time.
+  bool reportsCorrection() const { return reportingCorrection_; }
 
 signals:
   void notification(int code);
@@ -54,6 +57,7 @@ private:
   bool programSetting_ = false;
   bool spinning_ = false;
   bool committing_ = false;
+  bool reportingCorrection_ = false;
   int userReports_ = 0;
   int beepFrequency_ = 0;
   int beepMilliseconds_ = 0;

@@ -69,7 +69,8 @@ void RangeSelectorDialog::validate(int control) {
   const unsigned count = drawCount();
   RangeValidation v = validateDrawRange(read, changed, count);
   host_.range = v.range;
-  if (v.beep)
+  // A typed value the spin itself brought to a limit has had its beep already.
+  if (v.beep && !(changed != RangeControl::Other && spin(control)->reportsCorrection()))
     host_.beep(int(kCorrectionBeepHz), int(kCorrectionBeepMs));
   // The limits of "Tracking" and "End" follow the draws, which may have changed meanwhile.
   SpinLimits limits = endDrawLimits(count);

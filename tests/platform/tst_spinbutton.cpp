@@ -168,10 +168,12 @@ private slots:
       QTest::keyClick(spin, Qt::Key_Up);
     else if (commit == "leave")
       QApplication::setActiveWindow(&elsewhere);
+    if (commit != "read")
+      QCOMPARE(spin->value(), committed); // committed without being read
     QCOMPARE(spin->currentValue(), committed);
     QCOMPARE(spin->text(), QString::number(committed));
     QCOMPARE(recorder.seen, reports);
-    QCOMPARE(beep.beeps, QList<std::pair<int, int>>(beeps, {885, 50}));
+    QCOMPARE(beep.beeps, (QList<std::pair<int, int>>(beeps, {885, 50})));
   }
 
   void typedValidValueNotifiesChange() {

@@ -85,7 +85,7 @@ struct Case {
   int committed;
   bool beep;
   // What the committed value did in its window, and what it should be.
-  std::function<int(Windows &)> effect;
+  std::function<int(Windows &)> effect = {};
   int effectExpected = 0;
 };
 
@@ -145,8 +145,9 @@ const std::vector<Case> &cases() {
        "999", Commit::Tab, 418, false},
       {"Winners Circle Start Draw above End Draw, then Check Tickets",
        [](Windows &w) {
-         w.p.type({1, 4, 8});
+         w.p.type({3, 7, 10}); // draw 417
          w.p.play().ticketSelector()->onCommand(801);
+         w.winnersCircle().startSpin()->setCurrentValue(400);
          w.winnersCircle().endSpin()->setCurrentValue(417);
          return w.winnersCircle().startSpin();
        },
@@ -212,8 +213,8 @@ private slots:
     commit(w, spin, c.commit);
     QCOMPARE(spin->value(), c.committed);
     QCOMPARE(spin->text(), QString::number(c.committed));
-    const QList<std::pair<int, int>> beep{{885, 50}};
-    QCOMPARE(w.p.f.beeps.beeps, c.beep ? beep : QList<std::pair<int, int>>{});
+    using Beeps = QList<std::pair<int, int>>;
+    QCOMPARE(w.p.f.beeps.beeps, (c.beep ? Beeps{{885, 50}} : Beeps{}));
     if (c.effect)
       QCOMPARE(c.effect(w), c.effectExpected);
   }
