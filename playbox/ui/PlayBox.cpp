@@ -272,6 +272,7 @@ void PlayBox::rebuildTicketPanes(int command) {
   list_ = new platform::MultiLineEdit(client());
   platform::setControlId(list_, playbox::TicketList);
   list_->setReadOnly(true);
+  list_->setUndoRedoEnabled(false); // read-only: the list's text keeps no copy for undoing
   list_->setAccessibleName(tr("Tickets"));
   list_->setLineWrapMode(QPlainTextEdit::WidgetWidth);
   QFont fixed(QStringLiteral("Monospace"));
@@ -669,15 +670,12 @@ bool PlayBox::importTicketFile() {
     return false;
   }
   ticketImage_ = std::move(*imported.value);
-  if (!buildTicketListText())
-    return false;
   titlePath_ = ticketFilePath_;
   updateTitle();
   ticketsChanged_ = true;
   ticketFileUnnamed_ = true;
   enableTicketCommands(true);
-  buildTicketListText();
-  return true;
+  return buildTicketListText(); // after the commands, whose Winners Circle items it decides
 }
 
 void PlayBox::exportTickets() {

@@ -17,6 +17,19 @@ TEST(TicketList, OneLinePerTicketWithCagesSeparated) {
   EXPECT_EQ(list.text, "  1)  1  7 12 19 30,   7\n");
 }
 
+// Positions of more than three digits widen their column, as "%3u" does.
+TEST(TicketList, WideValuesKeepAllTheirDigits) {
+  TicketImage image = imageWith({});
+  growTicketImage(image, 1000);
+  auto *records = reinterpret_cast<TicketRecord *>(image.data() + 576);
+  for (unsigned t = 0; t < 1000; ++t)
+    records[t] = TicketRecord{1, {7}};
+  ticketHeader(image).ticketCount = 1000;
+  const std::string text = buildTicketListText(image, 1).text;
+  EXPECT_EQ(text.substr(0, 8), "  1)  7\n");
+  EXPECT_EQ(text.substr(text.size() - 9), "1000)  7\n");
+}
+
 TEST(TicketList, CountsThatDoNotMatchTheNumbersStayInsidePicks) {
   TicketImage image = imageWith({{250, 1, 2}, {0}});
   TicketListText list = buildTicketListText(image, 6);
