@@ -4,7 +4,9 @@
 #include "platform/Text.h"
 
 #include <QTextCursor>
+#include <QTextDocument>
 #include <algorithm>
+#include <cmath>
 
 namespace zeblo::platform {
 
@@ -33,6 +35,11 @@ MultiLineEdit::MultiLineEdit(QWidget *parent) : QPlainTextEdit(parent) {
     changed_ = true;
     emit notification(notify::Changed);
   });
+}
+
+int MultiLineEdit::heightForLines(int lines) const {
+  const int margin = int(std::ceil(document()->documentMargin()));
+  return 2 * frameWidth() + 2 * margin + lines * fontMetrics().lineSpacing();
 }
 
 void MultiLineEdit::setTextLimit(int limit) {

@@ -1,5 +1,6 @@
 #include "platform/FrameDecoration.h"
 
+#include <QFontMetrics>
 #include <QWidget>
 #include <QWindow>
 
@@ -25,6 +26,15 @@ std::optional<QMargins> knownDecoration(const QWidget *window) {
 QMargins decorationOf(const QWidget *window) { return knownDecoration(window).value_or(lastSeen); }
 
 QRect frameRectOf(const QWidget *window) { return window->geometry().marginsAdded(decorationOf(window)); }
+
+int frameWidthForTitle(const QWidget *window) {
+  QFont bold = window->font();
+  bold.setBold(true);
+  const QFontMetrics metrics(bold);
+  const int top = decorationOf(window).top();
+  const int titleBar = top > 0 ? top : metrics.height() + 8; // before any decoration was seen
+  return metrics.horizontalAdvance(window->windowTitle()) + 5 * titleBar;
+}
 
 DecorationOverride::DecorationOverride(QMargins m) : margins(m), previous_(activeOverride) {
   activeOverride = this;

@@ -18,6 +18,10 @@ std::optional<QMargins> knownDecoration(const QWidget *window);
 QMargins decorationOf(const QWidget *window);
 // The frame in Qt's desktop coordinates: the client's rectangle grown by decorationOf.
 QRect frameRectOf(const QWidget *window);
+// The narrowest frame whose title bar shows the window's whole title: the title in a bold face
+// of the window's font, plus five title-bar heights for the window icon, the minimize, maximize
+// and close buttons and the title bar's margins.
+int frameWidthForTitle(const QWidget *window);
 
 // Test hook: while an instance lives, every window has this decoration instead of the one the
 // window system reports, known (as under X11) only once the window is on the screen.

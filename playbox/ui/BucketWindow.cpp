@@ -31,7 +31,6 @@ const Message kFull{"The bucket for the selected cage is full.", "Full Bucket", 
 
 BucketWindow::BucketWindow(PlayBox &playBox) : ToolWindow(playBox, 4, programString(70), "BUCKETSWP") {
   const int h = spinHeight();
-  const int clientHeight = menuHeight() + 3 * h + 99;
   addImageButton(363, 5050, 4, 2, false);
   addImageButton(364, 5040, 46, 2, false);
   addImageButton(376, 5046, 88, 2, false);
@@ -45,18 +44,25 @@ BucketWindow::BucketWindow(PlayBox &playBox) : ToolWindow(playBox, 4, programStr
   singleSpin_->setAccessibleName(QStringLiteral("Single Add"));
   randomSpin_->setAccessibleName(QStringLiteral("Random Add"));
   inclusive_ = addControl(new QCheckBox(QStringLiteral("Inclusive"), client()), kInclusive, 134, 91, 103, h);
-  inclusive_->setStyleSheet(QStringLiteral("color: white;"));
+  whiteText(inclusive_);
   connect(inclusive_, &QCheckBox::clicked, this,
           [this] { onControl(kInclusive, platform::notify::Clicked); });
   cageSpin_ = addSpin(kCageSpin, 4, 95 + h, 63);
   addLabel(369, QStringLiteral("Cage"), 4, 97 + 2 * h, 63, 17)->setBuddy(cageSpin_);
-  numbers_ = addControl(new platform::MultiLineEdit(client()), kNumbers, 70, 93 + h, 168,
-                        clientHeight - 4 - h - (93 + h));
+  // The numbers text shows whole lines, as many as the room beside the cage number holds (at
+  // least two); the total field stands on top of it.
+  numbers_ = new platform::MultiLineEdit(client());
+  const int room = menuHeight() + h + 2;
+  int lines = 2;
+  while (numbers_->heightForLines(lines + 1) <= room)
+    ++lines;
+  const int numbersHeight = numbers_->heightForLines(lines);
+  addControl(numbers_, kNumbers, 70, 93 + h, 168, numbersHeight);
   numbers_->setReadOnly(true);
   numbers_->setAccessibleName(QStringLiteral("Contents of The Bucket"));
   numbers_->setLineWrapMode(QPlainTextEdit::WidgetWidth);
   numbers_->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
-  total_ = addControl(new platform::EntryField(client()), kTotal, 70, clientHeight - h - 2, 84, h);
+  total_ = addControl(new platform::EntryField(client()), kTotal, 70, 93 + h + numbersHeight + 2, 84, h);
   total_->setReadOnly(true);
 
   Program &program = playBox.program();

@@ -29,7 +29,7 @@ TicketBuilderWindow::TicketBuilderWindow(PlayBox &playBox)
   random_ = addControl(new QRadioButton(QStringLiteral("Random"), client()), kRandom, 6, h + 49, 105, h);
   manual_ = addControl(new QRadioButton(QStringLiteral("Manual"), client()), kManual, 6, 48, 105, h);
   for (QRadioButton *radio : {random_, manual_}) {
-    radio->setStyleSheet(QStringLiteral("color: white;"));
+    whiteText(radio);
     int id = radio == random_ ? kRandom : kManual;
     connect(radio, &QRadioButton::clicked, this, [this, id] { onControl(id, platform::notify::Clicked); });
   }

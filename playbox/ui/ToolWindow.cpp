@@ -13,6 +13,7 @@
 #include <QLabel>
 #include <QMenuBar>
 #include <QPainter>
+#include <QPalette>
 #include <QToolButton>
 #include <algorithm>
 
@@ -49,8 +50,21 @@ int ToolWindow::spinHeight() {
 }
 
 int ToolWindow::menuHeight() {
-  static int height = QMenuBar().sizeHint().height();
+  // A menu bar without items measures nothing; the tool windows' bars hold one row of items.
+  static int height = [] {
+    QMenuBar bar;
+    bar.addMenu(QStringLiteral("Options"));
+    return bar.sizeHint().height();
+  }();
   return height;
+}
+
+void ToolWindow::whiteText(QWidget *control) {
+  // Only the text turns white: check marks and radio dots keep the dark colour they are drawn
+  // with on their white boxes.
+  QPalette palette = control->palette();
+  palette.setColor(QPalette::WindowText, Qt::white);
+  control->setPalette(palette);
 }
 
 void ToolWindow::place(int x, int y, int width, int height, bool keepOnScreen) {
@@ -62,6 +76,8 @@ void ToolWindow::place(int x, int y, int width, int height, bool keepOnScreen) {
   for (const Placed &p : placed_)
     needed = needed.expandedTo(QSize(p.rect.right() + 3, p.rect.bottom() + 3));
   client()->setMinimumSize(needed);
+  // The frame is never so narrow that the window manager cuts the title.
+  width = std::max(width, platform::frameWidthForTitle(this));
   resize(width, height);
   if (!platform::restoreWindowPosition(program.profile(), this, QString::fromLatin1(profileKey_),
                                        screenHeight)) {
@@ -123,7 +139,7 @@ void ToolWindow::describeImageButtons(const FlyoverContext &context) {
 
 QLabel *ToolWindow::addLabel(int flyoverId, const QString &text, int x, int y, int width, int height) {
   auto *label = new QLabel(text, client());
-  label->setStyleSheet(QStringLiteral("color: white;"));
+  whiteText(label);
   return addControl(label, flyoverId ? kLabelIdBase + flyoverId : 0, x, y, width, height);
 }
 

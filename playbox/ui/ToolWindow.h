@@ -39,7 +39,10 @@ public:
   // the screen) with the given size; moves it down when its top would leave the screen.
   void place(int x, int y, int width, int height, bool keepOnScreen);
   static int spinHeight();
+  // The height of a tool window's menu bar.
   static int menuHeight();
+  // White text on the dark blue client (labels, check boxes, radio buttons).
+  static void whiteText(QWidget *control);
 
   void onPaint(QPainter &painter) override;
   void onPointer(int id) override;

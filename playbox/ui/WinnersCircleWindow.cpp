@@ -69,7 +69,7 @@ WinnersCircleWindow::WinnersCircleWindow(PlayBox &playBox)
     modes_[Straight]->setChecked(true);
   }
   for (auto &[id, button] : modes_) {
-    button->setStyleSheet(QStringLiteral("color: white;"));
+    whiteText(button);
     connect(button, &QAbstractButton::clicked, this,
             [this, id = id] { onControl(id, platform::notify::Clicked); });
   }

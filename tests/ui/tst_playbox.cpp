@@ -3,12 +3,15 @@
 #include "PlayBoxFixture.h"
 #include "engine/ZebloEngine.h"
 #include "gamefile/core/GameFile.h"
+#include "platform/FrameDecoration.h"
 #include "platform/Text.h"
 #include "playbox/ui/TicketCheck.h"
 #include "textio/core/TicketFile.h"
 
 #include <QDir>
+#include <QMenuBar>
 #include <QProcess>
+#include <QTextDocument>
 
 using namespace zeblo;
 using namespace zeblo::test;
@@ -41,6 +44,24 @@ void screenshot(QWidget *w, const char *name) {
   QDir().mkpath(QString::fromLocal8Bit(folder));
   QCoreApplication::processEvents();
   w->grab().save(QString::fromLocal8Bit(folder) + u'/' + QString::fromLatin1(name) + QStringLiteral(".png"));
+}
+
+// Whether checking the button turns some pixel of it from light to dark: its check mark or
+// radio dot can be seen on the white box.
+bool markShows(QAbstractButton *button) {
+  const bool exclusive = button->autoExclusive(), checked = button->isChecked();
+  button->setAutoExclusive(false);
+  button->setChecked(false);
+  const QImage off = button->grab().toImage();
+  button->setChecked(true);
+  const QImage on = button->grab().toImage();
+  button->setChecked(checked);
+  button->setAutoExclusive(exclusive);
+  for (int y = 0; y < on.height(); ++y)
+    for (int x = 0; x < on.width(); ++x)
+      if (qGray(off.pixel(x, y)) > 200 && qGray(on.pixel(x, y)) < 120)
+        return true;
+  return false;
 }
 
 } // namespace
@@ -294,6 +315,40 @@ private slots:
                                  "numbers up to 99 only.\n\nThe bucket cannot be used for this cage.",
                                  "Bucket Modification!", MessageIcon::Error)}));
     QCOMPARE(p.f.program->bucket.cages[1].count, 0);
+  }
+
+  // Under any window manager: the menu bar the layouts reckon with is the one the tool windows
+  // show, every tool window is wide enough for its title, check marks and radio dots show on
+  // the dark blue clients, and the Bucket's numbers show whole lines.
+  void toolWindowsShowTitlesMarksAndWholeLines() {
+    PlayBoxFixture p;
+    ui::PlayBox &play = p.open(gameOf({SetRule{1, 6, 1, 49, 6, 6}, SetRule{1, 1, 1, 49, 0, 0}}, 12));
+    ui::BucketWindow &bucket = p.bucket();
+    ui::TicketBuilderWindow &builder = p.builder();
+    play.onCommand(3346);
+    play.openSelector(selector::ManualEntry);
+    QCoreApplication::processEvents();
+    QCOMPARE(ui::ToolWindow::menuHeight(), builder.menuBar()->height());
+    const std::pair<QWidget *, const char *> windows[] = {{&bucket, "Bucket"},
+                                                          {&builder, "Ticket Builder"},
+                                                          {play.winnersCircle(), "Winners Circle"},
+                                                          {play.ticketSelector(), "Manual Ticket Entry"}};
+    for (const auto &[window, title] : windows) {
+      QCOMPARE(window->windowTitle(), QString::fromLatin1(title));
+      QVERIFY2(platform::frameRectOf(window).width() >= platform::frameWidthForTitle(window), title);
+    }
+    QVERIFY(markShows(builder.randomButton()));
+    QVERIFY(markShows(builder.manualButton()));
+    QVERIFY(markShows(bucket.inclusiveBox()));
+    QVERIFY(markShows(play.winnersCircle()->modeButton(Alternate)));
+    auto *numbers = bucket.findChild<platform::MultiLineEdit *>(QStringLiteral("id355"));
+    QVERIFY(numbers);
+    const int lineSpacing = numbers->fontMetrics().lineSpacing();
+    const int textHeight = numbers->viewport()->height() - 2 * int(numbers->document()->documentMargin());
+    QCOMPARE(textHeight % lineSpacing, 0);
+    QVERIFY(textHeight / lineSpacing >= 2);
+    screenshot(&bucket, "playbox_bucket");
+    screenshot(&builder, "playbox_ticket_builder");
   }
 
   void selectorLayoutsAndEdits() {
