@@ -15,6 +15,9 @@
 
 #include <QPainter>
 #include <QPushButton>
+#include <QStyle>
+#include <QStyleOptionSpinBox>
+#include <algorithm>
 
 namespace zeblo::ui {
 
@@ -43,6 +46,22 @@ void showSpin(SpinButton *spin, const SpinState &state) {
     spin->setLimits(state.low, state.high);
   if (spin->currentValue() != state.value)
     spin->setCurrentValue(state.value);
+}
+
+// The month arrows have no number to show: only the two arrows stand beside the month name,
+// not an empty field in front of them.
+void showOnlyArrows(SpinButton *arrows) {
+  arrows->setLimits(0, 0);
+  arrows->setArrowsOnly(true);
+  arrows->setSpecialValueText(QStringLiteral(" "));
+  arrows->setFrame(false);
+  QStyleOptionSpinBox option;
+  option.initFrom(arrows);
+  option.frame = false;
+  option.subControls = QStyle::SC_SpinBoxUp | QStyle::SC_SpinBoxDown;
+  const QRect up = arrows->style()->subControlRect(QStyle::CC_SpinBox, &option, QStyle::SC_SpinBoxUp, arrows);
+  const int width = std::clamp(arrows->width() - up.left(), 1, arrows->width());
+  arrows->setGeometry(arrows->x(), arrows->y(), width, arrows->height());
 }
 
 } // namespace
@@ -76,6 +95,8 @@ DrawDialog::DrawDialog(const platform::DialogTemplate &dialogTemplate, QWidget *
   for (int spinId : {id::DrawNumber, id::Day, id::Year})
     if (SpinButton *s = spin(spinId))
       s->setKeyboardTracking(false);
+  // The month arrows step the month name beside them.
+  nameControl(id::MonthArrows, QStringLiteral("Month"));
 }
 
 DrawServices DrawDialog::services() {
@@ -192,11 +213,8 @@ void DrawDialog::placeFillers() { placeDrawFillers(*this, editor_->controls(), f
 
 void DrawDialog::onInit() {
   busy_ = initializing_ = true;
-  if (SpinButton *arrows = spin(id::MonthArrows)) {
-    arrows->setLimits(0, 0);
-    arrows->setArrowsOnly(true);
-    arrows->setSpecialValueText(QStringLiteral(" ")); // arrows only, no number
-  }
+  if (SpinButton *arrows = spin(id::MonthArrows))
+    showOnlyArrows(arrows);
   editor_->initialize();
   setWindowTitle(QString::fromLatin1(editor_->controls().title));
   placeFillers();

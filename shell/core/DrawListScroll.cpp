@@ -43,8 +43,12 @@ void DrawListScroll::clampForPaint(int visible) {
 void DrawListScroll::afterRebuild(int drawCount, int visible, int totalPicks) {
   firstColumn = 1;
   lineCount = drawCount;
-  topLine = drawCount < visible ? 1 : drawCount - visible + 1;
+  showLastLines(visible);
   lineWidth = 3 * totalPicks + 22;
+}
+
+void DrawListScroll::showLastLines(int visible) {
+  topLine = lineCount < visible ? 1 : lineCount - visible + 1;
 }
 
 std::array<int, kDrawListCells> drawListCellWidths(int charWidth) {

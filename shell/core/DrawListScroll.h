@@ -31,6 +31,8 @@ struct DrawListScroll {
   void clampForPaint(int visible);
   // After a rebuild of the list: the last draws are visible.
   void afterRebuild(int drawCount, int visible, int totalPicks);
+  // The last line on the last visible line (the first line when all fit).
+  void showLastLines(int visible);
 };
 
 // Cell widths of the 97 columns of a line: all charWidth, except the 16th (between the date

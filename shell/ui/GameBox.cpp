@@ -39,6 +39,8 @@ constexpr int kHorizontalScrollBarId = 0x8009; // the frame's own horizontal scr
 constexpr int kButtonsHelpPanel = 3082;
 constexpr int kGeneralHelpPanel = 2930;
 constexpr platform::WindowPositionRecord kDefaultFramePosition{0, 300, 553, 100, 20, 0, 0, 0, 0};
+// The client's width that shows every quick push button: the row starts one pixel in.
+int buttonRowWidth() { return 1 + int(quickButtons().size()) * kButtonSize; }
 
 platform::ScrollCode toScrollCode(int key) {
   switch (key) {
@@ -131,6 +133,7 @@ void GameBox::build() {
   if (!banner.isNull())
     banner_->setPixmap(banner);
   banner_->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
+  banner_->setAccessibleName(tr("ZEBLO, the numbers game database"));
   banner_->setGeometry(x, 0, std::max(screenWidth, 1), kButtonSize);
   watchPointer(banner_);
   banner_->show();
@@ -147,6 +150,7 @@ void GameBox::build() {
 
   vertical_ = new platform::ScrollBar(Qt::Vertical, client());
   platform::setControlId(vertical_, kVerticalScrollBarId);
+  vertical_->setAccessibleName(tr("Draw list lines"));
   connect(vertical_, &platform::ScrollBar::scrolled, this, [this](platform::ScrollCode code, int position) {
     onScroll(kVerticalScrollBarId, code, position);
   });
@@ -155,6 +159,7 @@ void GameBox::build() {
 
   horizontal_ = new platform::ScrollBar(Qt::Horizontal, client());
   platform::setControlId(horizontal_, kHorizontalScrollBarId);
+  horizontal_->setAccessibleName(tr("Draw list columns"));
   connect(horizontal_, &platform::ScrollBar::scrolled, this, [this](platform::ScrollCode code, int position) {
     onScroll(kHorizontalScrollBarId, code, position);
   });
@@ -194,7 +199,14 @@ void GameBox::layoutChildren() {
   placeList();
 }
 
-void GameBox::placeList() { list_->setGeometry(listArea()); }
+void GameBox::placeList() {
+  list_->setGeometry(listArea());
+  if (lastDrawsPending_ && scroll_.topLine > 0) {
+    scroll_.showLastLines(visibleLines());
+    if (vertical_)
+      updateScrollBars();
+  }
+}
 
 void GameBox::placeVerticalScrollBar() {
   if (!vertical_)
@@ -211,8 +223,19 @@ void GameBox::recordFramePosition() {
 void GameBox::placeAtStartPosition() {
   int screenHeight = program_.screenSize().height();
   if (!platform::restoreWindowPosition(program_.profile(), this, QString::fromLatin1(kGameBoxPositionKey),
-                                       screenHeight))
+                                       screenHeight)) {
     platform::placeWindow(this, kDefaultFramePosition, screenHeight);
+    // The window manager's borders are known once the frame is on the screen.
+    if (!platform::afterPlacement(this, [this] { fitDefaultWidth(); }))
+      fitDefaultWidth();
+  }
+  recordFramePosition();
+}
+
+void GameBox::fitDefaultWidth() {
+  if (width() == buttonRowWidth() || (windowState() & (Qt::WindowMaximized | Qt::WindowFullScreen)))
+    return;
+  resize(buttonRowWidth(), height());
   recordFramePosition();
 }
 
@@ -317,6 +340,8 @@ void GameBox::rebuildDrawList() {
     applyEditingLock(true);
 
   if (firstRebuild_ || list_->backgroundMode()) {
+    // The lines that fit are known once the frame has been fitted (on the screen).
+    lastDrawsPending_ = true;
     fitFrameToWholeLines();
     list_->setBackgroundMode(false);
     firstRebuild_ = false;
@@ -376,6 +401,8 @@ void GameBox::fitFrameToWholeLines() {
   }
   updateScrollBars();
   layoutInProgress_ = false;
+  if (!fitSize_)
+    lastDrawsPending_ = false;
 }
 
 void GameBox::onPaint(QPainter &painter) {
@@ -438,6 +465,8 @@ void GameBox::scrollAxis(ScrollAxis axis, platform::ScrollCode code, int positio
   const bool lines = axis == ScrollAxis::Lines;
   if ((lines ? scroll_.topLine : scroll_.firstColumn) <= 0)
     return;
+  if (lines)
+    lastDrawsPending_ = false;
   // The vertical scroll bar counts lines from 1, the horizontal one columns from 0.
   bool moved = code != platform::ScrollCode::SliderPosition &&
                scroll_.scroll(axis, scrollStepOf(code), lines ? visibleLines() : visibleColumns(),
@@ -461,6 +490,7 @@ void GameBox::onSize(const QSize &size) {
   if (fitSize_ && *fitSize_ == size) {
     fitSize_.reset();
     layoutChildren();
+    lastDrawsPending_ = false;
     return;
   }
   if (layoutInProgress_)

@@ -99,8 +99,11 @@ private:
   void scrollAxis(ScrollAxis axis, platform::ScrollCode code, int position);
   void updateScrollBars();
   void placeVerticalScrollBar();
-  // The list takes the list area left beside the vertical scroll bar.
+  // The list takes the list area left beside the vertical scroll bar; until the frame that a
+  // rebuild fits has settled, the last draw stays on the last visible line.
   void placeList();
+  // The frame's width when it has no stored position: its client holds the row of buttons.
+  void fitDefaultWidth();
   void layoutChildren();
   void checkFrameAgainstScreen();
   void showFontDialog(const QPoint &globalPosition);
@@ -118,6 +121,7 @@ private:
   bool savedNoticePending_ = false;
   bool layoutInProgress_ = false;
   bool firstRebuild_ = true;
+  bool lastDrawsPending_ = false; // a rebuild's fit is settling: the last draws stay visible
   bool built_ = false;
   QPoint wheelRest_;             // angle turned towards the next whole step, per axis
   std::optional<QSize> fitSize_; // the size the last fit asked for, until it arrives

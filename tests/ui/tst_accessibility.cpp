@@ -147,6 +147,25 @@ private slots:
     QCOMPARE(list->childCount(), 0);
   }
 
+  // The GameBox's scroll bars and banner, and the draw dialog's date controls in every mode.
+  void gameBoxFrameAndDrawDialogDateRead() {
+    ProgramWithWindows f;
+    f.openGame(sixOf49(30));
+    compareControls(&f.box(), {
+                                  {501, "Draw list lines", {}, {}},
+                                  {0x8009, "Draw list columns", {}, {}},
+                                  {387, "ZEBLO, the numbers game database", {}, {}},
+                              });
+    for (int mode : {command::AddDraw, command::AlterDraw, command::EraseDraw}) {
+      QList<Expected> date{{124, "Draw#", {}, {}}, {129, "Weekday", {}, {}}, {121, "Month", {}, {}},
+                           {356, "Month", {}, {}}, {122, "Day", {}, {}},     {123, "Year", {}, {}}};
+      f.runModal(mode, {[&](platform::TemplateDialog &d) {
+                   compareControls(&d, date);
+                   d.button(131)->click();
+                 }});
+    }
+  }
+
   void rangeSelectorControlsReadWithTheirLabels() {
     ProgramWithWindows f;
     f.openGame(sixOf49(120));

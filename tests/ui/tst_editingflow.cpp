@@ -12,6 +12,7 @@
 #include "statistics/ui/RangeSelectorDialog.h"
 
 #include <QDir>
+#include <QLineEdit>
 #include <cerrno>
 
 using namespace zeblo;
@@ -343,6 +344,28 @@ private slots:
     QVERIFY(file.open(QIODevice::ReadOnly));
     QCOMPARE(file.readAll(), before);
     QCOMPARE(QDir(f.folder.path()).entryList(QDir::Files | QDir::Hidden), QStringList{"GAME.ZEB"});
+  }
+
+  // The month arrows have no number: in every mode of the draw dialog only the two arrows show,
+  // beside the month name, with no empty field before them.
+  void monthArrowsShowNoEmptyField() {
+    EditingFixture f;
+    f.openGame(sixOf49(12));
+    for (int mode : {2200, 2300, 2400}) {
+      QRect field;
+      QRect month;
+      QRect arrows;
+      f.runModal(mode, {[&](platform::TemplateDialog &d) {
+                   platform::SpinButton *spin = d.spin(drawdlg::MonthArrows);
+                   field = spin->findChild<QLineEdit *>()->geometry().intersected(spin->rect());
+                   arrows = spin->geometry();
+                   month = d.control(drawdlg::Month)->geometry();
+                   press(d, drawdlg::Cancel);
+                 }});
+      QVERIFY2(field.width() <= 2, qPrintable(QString::number(field.width())));
+      QVERIFY(arrows.left() > month.right());
+      QVERIFY(arrows.width() < month.width() / 2);
+    }
   }
 
   void cancelledDefinitionLeavesNoGame() {

@@ -59,6 +59,10 @@ private slots:
   void buttonsHelpAndKeysHelpPanels();
   void chosenFontIsStoredAndUsedAtTheNextStart();
   void frameKeepsItsPlaceOverStartsAndMaximize();
+  void settledFrameShowsTheLastDraw_data();
+  void settledFrameShowsTheLastDraw();
+  void defaultFrameHoldsEveryButton_data();
+  void defaultFrameHoldsEveryButton();
 };
 
 void GameBoxTest::commandLineNamesTheGameFile_data() {
@@ -469,6 +473,75 @@ void GameBoxTest::chosenFontIsStoredAndUsedAtTheNextStart() {
 
   QVERIFY(!fixture.start().has_value());
   QCOMPARE(fixture.box().lineHeight(), lineHeight);
+}
+
+namespace {
+
+// Waits until the frame has settled on the screen: exposed, fitted, and its position stored.
+bool frameSettled(test::ProgramFixture &fixture) {
+  if (!QTest::qWaitForWindowExposed(&fixture.box()))
+    return false;
+  auto stored = [&] {
+    std::optional<QByteArray> bytes =
+        fixture.program->profile()->query(platform::kWindowPositionApplication, kGameBoxPositionKey);
+    return bytes ? platform::windowPositionFromBytes(*bytes) : std::nullopt;
+  };
+  const bool settled =
+      QTest::qWaitFor([&] { return stored() == platform::queryWindowPosition(&fixture.box(), 768); });
+  QCoreApplication::processEvents();
+  return settled && stored() == platform::queryWindowPosition(&fixture.box(), 768);
+}
+
+} // namespace
+
+// The window manager's decoration is known only once the frame is on the screen; the lines that
+// fit are counted in the frame that the fit leaves.
+void GameBoxTest::settledFrameShowsTheLastDraw_data() {
+  QTest::addColumn<QMargins>("decoration");
+  QTest::newRow("thin borders") << QMargins(1, 20, 1, 5);
+  QTest::newRow("tall title bar") << QMargins(4, 48, 4, 4);
+}
+
+void GameBoxTest::settledFrameShowsTheLastDraw() {
+  QFETCH(QMargins, decoration);
+  platform::DecorationOverride override(decoration);
+  test::ProgramFixture fixture;
+  test::writeFile(fixture.path("G.ZEB"), test::gameBytes(418));
+  test::writeFile(fixture.path("MORE.ZEB"), test::gameBytes(419));
+  QVERIFY(!fixture.start({fixture.path("G.ZEB").toStdString()}).has_value());
+  QVERIFY(frameSettled(fixture));
+  ui::GameBox &box = fixture.box();
+  QCOMPARE(box.scrollState().topLine + box.visibleLines() - 1, 418);
+  QCOMPARE(box.verticalScrollBar()->value(), box.scrollState().topLine);
+
+  // Opened again with one draw more, at the frame the first open left.
+  fixture.program->game.currentGamePath = fixture.path("MORE.ZEB").toStdString();
+  fixture.program->game.openWithoutDialog = true;
+  box.onCommand(command::Open);
+  QVERIFY(frameSettled(fixture));
+  QCOMPARE(box.scrollState().topLine + box.visibleLines() - 1, 419);
+  QCOMPARE(box.verticalScrollBar()->value(), box.scrollState().topLine);
+}
+
+// Without a stored position the client is as wide as the row of 13 quick push buttons, and the
+// frame adds the decoration, whatever its borders.
+void GameBoxTest::defaultFrameHoldsEveryButton_data() {
+  QTest::addColumn<QMargins>("decoration");
+  QTest::newRow("thin borders") << QMargins(1, 20, 1, 5);
+  QTest::newRow("wide borders") << QMargins(5, 24, 5, 5);
+}
+
+void GameBoxTest::defaultFrameHoldsEveryButton() {
+  QFETCH(QMargins, decoration);
+  platform::DecorationOverride override(decoration);
+  test::ProgramFixture fixture;
+  QVERIFY(!fixture.start().has_value());
+  QVERIFY(frameSettled(fixture));
+  ui::GameBox &box = fixture.box();
+  const int row = 1 + 13 * 42;
+  QCOMPARE(box.client()->width(), row);
+  QCOMPARE(box.button(428)->geometry().right(), row - 1);
+  QCOMPARE(platform::frameRectOf(&box).width(), row + decoration.left() + decoration.right());
 }
 
 QTEST_MAIN(GameBoxTest)

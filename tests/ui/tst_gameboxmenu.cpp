@@ -5,6 +5,7 @@
 
 #include <QMenu>
 #include <QMenuBar>
+#include <QSet>
 #include <QTest>
 #include <algorithm>
 
@@ -69,6 +70,7 @@ class GameBoxMenuTest : public QObject {
   Q_OBJECT
 private slots:
   void statisticsSitUnderOptions();
+  void everyHeadingHasItsOwnMnemonic();
   void itemsReachableAlongTheirPath_data();
   void itemsReachableAlongTheirPath();
 };
@@ -93,7 +95,7 @@ void GameBoxMenuTest::statisticsSitUnderOptions() {
       "  2200 ~Add a Draw\tAlt+Insert",
       "  2300 A~lter a Draw\tAlt+L",
       "  2400 ~Erase Last Draw\tAlt+Delete",
-      "5064 Options",
+      "5064 O~ptions",
       "  3400 Game Statistics",
       "    3410 ~General\tAlt+G",
       "    2600 ~Total/Odd/Even Stats\tAlt+T",
@@ -119,6 +121,22 @@ void GameBoxMenuTest::statisticsSitUnderOptions() {
       "  9012 ~Product information",
   };
   QCOMPARE(lines, expected);
+}
+
+// The keyboard opens each heading of the menu bar by its own letter (F10, then the letter).
+void GameBoxMenuTest::everyHeadingHasItsOwnMnemonic() {
+  test::ProgramFixture fixture;
+  QVERIFY(!fixture.start().has_value());
+  QSet<QChar> letters;
+  for (const QAction *heading : fixture.box().menuBar()->actions()) {
+    const QString text = heading->text();
+    const qsizetype mark = text.indexOf(u'&');
+    QVERIFY2(mark >= 0 && mark + 1 < text.size(), qPrintable(text));
+    const QChar letter = text.at(mark + 1).toLower();
+    QVERIFY2(!letters.contains(letter), qPrintable(text));
+    letters.insert(letter);
+  }
+  QCOMPARE(letters.size(), 4);
 }
 
 void GameBoxMenuTest::itemsReachableAlongTheirPath_data() {
