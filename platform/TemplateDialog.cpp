@@ -4,6 +4,7 @@
 #include "platform/Control.h"
 #include "platform/EntryField.h"
 #include "platform/FontDescription.h"
+#include "platform/HelpKey.h"
 #include "platform/Notifications.h"
 #include "platform/ResourceModule.h"
 #include "platform/ScrollBar.h"
@@ -74,6 +75,8 @@ TemplateDialog::TemplateDialog(const DialogTemplate &dialogTemplate, QWidget *ow
     }
   }
   labelControls(dialogTemplate, widgets);
+  // F1 asks for help as the Help button does, about the control that has the focus.
+  answerHelpKey(this, [this] { onHelp(focusedControlId(this)); });
 }
 
 // Each control that shows a value is read with the static text before it (or its group box's
