@@ -68,7 +68,6 @@ TemplateDialog::TemplateDialog(const DialogTemplate &dialogTemplate, QWidget *ow
     if (auto *radio = qobject_cast<QRadioButton *>(widget)) {
       if (!radioGroup || (control.style & style::Group))
         radioGroup = new QButtonGroup(this);
-      radio->setAutoExclusive(false);
       radioGroup->addButton(radio);
     } else {
       radioGroup = nullptr;

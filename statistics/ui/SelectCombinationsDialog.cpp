@@ -21,6 +21,10 @@ SelectCombinationsDialog::SelectCombinationsDialog(const platform::DialogTemplat
       statistics_(statistics) {
   for (int id : kNumberSpins)
     spin(id)->setKeyboardTracking(false);
+  // The template captions the spins only with the digits above them; each reads as its number.
+  nameControl(selectdlg::First, QStringLiteral("First number"));
+  nameControl(selectdlg::Second, QStringLiteral("Second number"));
+  nameControl(selectdlg::Third, QStringLiteral("Third number"));
 }
 
 void SelectCombinationsDialog::onInit() {
