@@ -1,5 +1,6 @@
 #include "platform/FileDialog.h"
 
+#include "platform/HelpKey.h"
 #include "platform/Text.h"
 
 #include <QDialogButtonBox>
@@ -60,6 +61,7 @@ std::optional<QString> runFileDialog(QWidget *owner, const FileDialogRequest &re
       QPushButton *help = buttons->addButton(QDialogButtonBox::Help);
       QObject::connect(help, &QPushButton::clicked, &dialog, [&request] { request.help(); });
     }
+    answerHelpKey(&dialog, [&request] { request.help(); });
   }
   if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty())
     return std::nullopt;

@@ -161,12 +161,11 @@ bool HelpInstance::eventFilter(QObject *watched, QEvent *event) {
   QWidget *frame = frameWidget();
   if (!receiver || !frame || !belongsTo(receiver, frame))
     return false;
-  // A dialog of the frame answers help itself.
-  auto *dialogWindow = dynamic_cast<Window *>(receiver->window());
-  if (dialogWindow && receiver->window() != frame && !qobject_cast<QMenu *>(receiver)) {
-    dialogWindow->onHelp(itemOf(receiver));
-    return true;
-  }
+  // Another window of the frame's family (a dialog, a frame with help of its own) answers F1
+  // itself (platform/HelpKey.h).
+  if (receiver->window() != frame && !qobject_cast<QMenu *>(receiver) &&
+      dynamic_cast<Window *>(receiver->window()))
+    return false;
   contextHelp(itemOf(receiver));
   return true;
 }

@@ -4,6 +4,7 @@
 #include "platform/Control.h"
 #include "platform/EntryField.h"
 #include "platform/FontDescription.h"
+#include "platform/HelpKey.h"
 #include "platform/Notifications.h"
 #include "platform/ResourceModule.h"
 #include "platform/ScrollBar.h"
@@ -67,13 +68,14 @@ TemplateDialog::TemplateDialog(const DialogTemplate &dialogTemplate, QWidget *ow
     if (auto *radio = qobject_cast<QRadioButton *>(widget)) {
       if (!radioGroup || (control.style & style::Group))
         radioGroup = new QButtonGroup(this);
-      radio->setAutoExclusive(false);
       radioGroup->addButton(radio);
     } else {
       radioGroup = nullptr;
     }
   }
   labelControls(dialogTemplate, widgets);
+  // F1 asks for help as the Help button does, about the control that has the focus.
+  answerHelpKey(this, [this] { onHelp(focusedControlId(this)); });
 }
 
 // Each control that shows a value is read with the static text before it (or its group box's

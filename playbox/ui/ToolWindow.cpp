@@ -44,6 +44,11 @@ bool ToolWindow::eventFilter(QObject *watched, QEvent *event) {
 
 ToolWindow::~ToolWindow() { help_.end(); }
 
+bool ToolWindow::onHelpSubitemNotFound(int) {
+  onHelp(0);
+  return true;
+}
+
 int ToolWindow::spinHeight() {
   static int height = platform::SpinButton().sizeHint().height();
   return height;

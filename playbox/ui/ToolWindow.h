@@ -48,6 +48,8 @@ public:
   void onPointer(int id) override;
   void onMove() override;
   void onSize(const QSize &size) override;
+  // F1 on a control without a help panel of its own shows what the window's Help button shows.
+  bool onHelpSubitemNotFound(int id) override;
 
 protected:
   bool eventFilter(QObject *watched, QEvent *event) override;

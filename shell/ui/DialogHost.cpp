@@ -72,7 +72,7 @@ void DialogHost::setFactory(uint16_t command, Factory factory) { factories_[comm
 
 void DialogHost::addRefreshStep(std::function<void(int)> step) { refreshSteps_.push_back(std::move(step)); }
 
-void DialogHost::setRangeCheck(std::function<bool(int)> check) { rangeCheck_ = std::move(check); }
+void DialogHost::setRangeCheck(RangeCheck check) { rangeCheck_ = std::move(check); }
 
 QWidget *DialogHost::handle(DialogHandle which) const {
   auto it = handles_.find(which);
@@ -198,9 +198,10 @@ void DialogHost::showRangeSelector() {
 void DialogHost::refreshStatistics(int control) {
   // The windows' own spins report the values the refresh sets; they are not acted on meanwhile.
   statsBusy = true;
-  if (!rangeCheck_ || rangeCheck_(control))
+  const std::optional<int> changed = rangeCheck_ ? rangeCheck_(control) : control;
+  if (changed)
     for (const auto &step : refreshSteps_)
-      step(control);
+      step(*changed);
   statsBusy = false;
 }
 

@@ -15,6 +15,7 @@
 #include <cstdint>
 #include <functional>
 #include <map>
+#include <optional>
 #include <vector>
 
 namespace zeblo::platform {
@@ -51,8 +52,10 @@ public:
   // each gets the id of the control that changed.
   void addRefreshStep(std::function<void(int control)> step);
   // The Range Selector's check of the range after a change of control, run before the refresh
-  // steps; false ends the refresh there.
-  void setRangeCheck(std::function<bool(int control)> check);
+  // steps: it gives the control whose change the steps are told of, or nothing to end the
+  // refresh there.
+  using RangeCheck = std::function<std::optional<int>(int control)>;
+  void setRangeCheck(RangeCheck check);
 
   // OpenStatsDialog: the dialog, or nullptr when it cannot be loaded or no registry entry is free.
   platform::TemplateDialog *openStatsDialog(QWidget *owner, uint16_t command);
@@ -85,7 +88,7 @@ private:
   std::map<DialogHandle, QPointer<QWidget>> handles_;
   std::map<uint16_t, Factory> factories_;
   std::vector<std::function<void(int)>> refreshSteps_;
-  std::function<bool(int)> rangeCheck_;
+  RangeCheck rangeCheck_;
   uint16_t opening_ = 0;
   std::function<void()> previousGameClosed_;
   std::function<void()> previousResetSelections_;

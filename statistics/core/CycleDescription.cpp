@@ -4,17 +4,32 @@
 
 namespace zeblo {
 
-std::string describeCycles(std::string_view title, std::string_view valueKind, unsigned value,
-                           unsigned firstDraw, unsigned lastDraw, const CycleLengths &cycles) {
+namespace {
+
+bool noDrawsToShow(unsigned firstDraw, unsigned lastDraw, const CycleLengths &cycles) {
+  return firstDraw == 0 || firstDraw > lastDraw || (cycles.barCount() == 1 && cycles.length[0] == 0);
+}
+
+} // namespace
+
+std::string cycleHeading(std::string_view title, std::string_view valueKind, unsigned value,
+                         unsigned firstDraw, unsigned lastDraw, const CycleLengths &cycles) {
   std::string text = formatText("%.*s of %.*s %u", int(title.size()), title.data(), int(valueKind.size()),
                                 valueKind.data(), value);
-  const unsigned bars = cycles.barCount();
-  if (firstDraw == 0 || firstDraw > lastDraw || (bars == 1 && cycles.length[0] == 0)) {
+  if (!noDrawsToShow(firstDraw, lastDraw, cycles))
+    appendFormatted(text, ", draws %u to %u", firstDraw, lastDraw);
+  return text;
+}
+
+std::string describeCycles(std::string_view title, std::string_view valueKind, unsigned value,
+                           unsigned firstDraw, unsigned lastDraw, const CycleLengths &cycles) {
+  std::string text = cycleHeading(title, valueKind, value, firstDraw, lastDraw, cycles);
+  if (noDrawsToShow(firstDraw, lastDraw, cycles)) {
     text += ": no draws to show";
     return text;
   }
-  appendFormatted(text, ", draws %u to %u: %u %s of ", firstDraw, lastDraw, bars,
-                  bars == 1 ? "cycle" : "cycles");
+  const unsigned bars = cycles.barCount();
+  appendFormatted(text, ": %u %s of ", bars, bars == 1 ? "cycle" : "cycles");
   for (unsigned i = 0; i < bars; ++i) {
     if (i > 0)
       text += i + 1 == bars ? " and " : ", ";

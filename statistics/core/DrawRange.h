@@ -17,6 +17,10 @@ struct DrawRange {
 
   uint32_t startDraw() const { return endDraw - drawsToUse + 1; }
   bool empty() const { return drawsToUse == 0 || endDraw == 0; }
+  // The same draws, whatever the tracking.
+  bool sameDraws(const DrawRange &other) const {
+    return endDraw == other.endDraw && drawsToUse == other.drawsToUse;
+  }
   bool operator==(const DrawRange &) const = default;
 };
 

@@ -18,15 +18,27 @@ QFont labelFont() {
   return font;
 }
 
-} // namespace
+QFont captionFont() {
+  QFont font(QStringLiteral("Liberation Sans"));
+  font.setPixelSize(13);
+  font.setBold(true);
+  return font;
+}
 
-void paintCycleGraph(QPainter &painter, const QSize &size, const CycleGraph &graph) {
+constexpr int kCaptionMargin = 6;
+constexpr int kCaptionFlags = Qt::AlignLeft | Qt::AlignTop | Qt::TextWordWrap;
+
+QRect captionTextRect(int width, int height) {
+  return QRect(kCaptionMargin, kCaptionMargin, std::max(width - 2 * kCaptionMargin, 1),
+               std::max(height - 2 * kCaptionMargin, 1));
+}
+
+// The grid, the bars and their labels in the part of the client below the buttons and the
+// status line.
+void paintBars(QPainter &painter, const QSize &size, const CycleGraph &graph) {
   const int w = size.width(), h = size.height();
   // Positions below are measured from the bottom edge, as the graph is drawn upwards.
   auto fromBottom = [h](int y) { return h - y; };
-  painter.fillRect(QRect(0, 0, w, h), Qt::black);
-  if (w > kButtonsWidth)
-    painter.fillRect(QRect(kButtonsWidth, 0, w - kButtonsWidth, kCycleButtonRow), QColor(0xd4, 0xd4, 0xd4));
   if (w <= kFirstBar || h <= kCycleTopStrip)
     return;
 
@@ -84,6 +96,42 @@ void paintCycleGraph(QPainter &painter, const QSize &size, const CycleGraph &gra
   }
   if (graph.cycles.startsWithAppearance && barWidth > 0 && !graph.marker.isNull())
     painter.drawPixmap(QRect(kFirstBar, fromBottom(unit), barWidth, unit), graph.marker);
+  painter.restore();
+}
+
+} // namespace
+
+void paintCycleGraph(QPainter &painter, const QSize &size, const CycleGraph &graph) {
+  const int w = size.width(), h = size.height();
+  painter.fillRect(QRect(0, 0, w, h), Qt::black);
+  if (w > kButtonsWidth)
+    painter.fillRect(QRect(kButtonsWidth, 0, w - kButtonsWidth, kCycleButtonRow), QColor(0xd4, 0xd4, 0xd4));
+  paintBars(painter, size, graph);
+}
+
+SavedGraphLayout savedGraphLayout(const QSize &clientSize, const QString &caption) {
+  const int width = std::max(clientSize.width(), 1);
+  const QFontMetrics metrics(captionFont());
+  const QRect text = metrics.boundingRect(captionTextRect(width, INT_MAX / 2), kCaptionFlags, caption);
+  SavedGraphLayout layout;
+  layout.captionHeight = text.height() + 2 * kCaptionMargin;
+  layout.size = QSize(width, layout.captionHeight + std::max(clientSize.height() - kCycleTopStrip, 0));
+  return layout;
+}
+
+void paintSavedGraph(QPainter &painter, const QSize &clientSize, const CycleGraph &graph,
+                     const QString &caption) {
+  const SavedGraphLayout layout = savedGraphLayout(clientSize, caption);
+  painter.fillRect(QRect(QPoint(0, 0), layout.size), Qt::black);
+  painter.save();
+  painter.setFont(captionFont());
+  painter.setPen(Qt::white);
+  painter.drawText(captionTextRect(layout.size.width(), layout.captionHeight), kCaptionFlags, caption);
+  painter.restore();
+  // The graph's top edge (the bottom of the status line in the window) meets the caption.
+  painter.save();
+  painter.translate(0, layout.captionHeight - kCycleTopStrip);
+  paintBars(painter, clientSize, graph);
   painter.restore();
 }
 

@@ -8,6 +8,7 @@
 #include <QColor>
 #include <QPixmap>
 #include <QSize>
+#include <QString>
 
 class QPainter;
 
@@ -25,6 +26,18 @@ struct CycleGraph {
 inline constexpr int kCycleTopStrip = 62;
 inline constexpr int kCycleButtonRow = 42;
 
+// The graph as the window shows it, over the whole client of this size.
 void paintCycleGraph(QPainter &painter, const QSize &size, const CycleGraph &graph);
+
+// The picture "Save Graph..." writes for a client of clientSize: a caption (what the graph shows,
+// wrapped when the width asks for it) over the graph at the window's scale, and nothing of the
+// window's buttons and status line.
+struct SavedGraphLayout {
+  QSize size;            // of the whole picture
+  int captionHeight = 0; // the graph starts below the caption
+};
+SavedGraphLayout savedGraphLayout(const QSize &clientSize, const QString &caption);
+void paintSavedGraph(QPainter &painter, const QSize &clientSize, const CycleGraph &graph,
+                     const QString &caption);
 
 } // namespace zeblo::ui

@@ -270,10 +270,12 @@ void NumberCycleWindow::prepareGraph() {
     graph_.cycles = computeCycleLengths(records, range.startDraw(), last, rankedPositions(game, s), value);
   // What the graph shows, for screen readers.
   const std::string title = platform::toLatin1(programString(look.titleString));
+  const unsigned firstShown = drawn ? range.startDraw() : 1, lastShown = drawn ? last : 0;
   client()->setAccessibleName(QString::fromLatin1(title));
-  client()->setAccessibleDescription(
-      QString::fromLatin1(describeCycles(title, valueKindOf(cycleType_), value, drawn ? range.startDraw() : 1,
-                                         drawn ? last : 0, graph_.cycles)));
+  client()->setAccessibleDescription(QString::fromLatin1(
+      describeCycles(title, valueKindOf(cycleType_), value, firstShown, lastShown, graph_.cycles)));
+  heading_ = QString::fromLatin1(
+      cycleHeading(title, valueKindOf(cycleType_), value, firstShown, lastShown, graph_.cycles));
 }
 
 void NumberCycleWindow::redraw() {
@@ -400,8 +402,19 @@ void NumberCycleWindow::onPaint(QPainter &painter) {
   }
 }
 
+QString NumberCycleWindow::graphCaption() const {
+  // A game not saved yet goes by the name its header holds.
+  const GameState &game = statistics_.program().game;
+  QString name = QString::fromLatin1(fileNameOf(game.currentGamePath));
+  if (name.isEmpty() && game.loaded())
+    name = platform::fromLatin1Field(game.gameImage.header().fileName, sizeof(GameHeader::fileName));
+  return name.isEmpty() ? heading_ : name + QStringLiteral(" - ") + heading_;
+}
+
 std::string NumberCycleWindow::graphBytes(const QString &path) const {
-  const QSize size = client()->size();
+  const QSize clientSize = client()->size();
+  const QString caption = graphCaption();
+  const QSize size = savedGraphLayout(clientSize, caption).size;
   QByteArray bytes;
   QBuffer buffer(&bytes);
   buffer.open(QIODevice::WriteOnly);
@@ -410,13 +423,14 @@ std::string NumberCycleWindow::graphBytes(const QString &path) const {
     svg.setOutputDevice(&buffer);
     svg.setSize(size);
     svg.setViewBox(QRect(QPoint(0, 0), size));
-    svg.setTitle(windowTitle());
+    svg.setTitle(caption);
+    svg.setDescription(client()->accessibleDescription());
     QPainter painter(&svg);
-    paintCycleGraph(painter, size, graph_);
+    paintSavedGraph(painter, clientSize, graph_, caption);
   } else {
     QImage image(size, QImage::Format_RGB32);
     QPainter painter(&image);
-    paintCycleGraph(painter, size, graph_);
+    paintSavedGraph(painter, clientSize, graph_, caption);
     painter.end();
     image.save(&buffer, "PNG");
   }
@@ -465,6 +479,11 @@ void NumberCycleWindow::closeWindow() {
 }
 
 void NumberCycleWindow::onHelp(int) { help_.displayPanel(cycle::HelpPanel, this); }
+
+bool NumberCycleWindow::onHelpSubitemNotFound(int id) {
+  onHelp(id);
+  return true;
+}
 
 void NumberCycleWindow::onPointer(int id) {
   const ButtonInfo *info = buttonInfo(id);

@@ -53,10 +53,13 @@ public:
 
   // A control notification from the partner (or passed on by it).
   void notify(int control, int code);
-  // "Save Graph...": Save As of the graph at the window's size, SVG when the name chosen ends in
-  // ".svg", else PNG. The bytes of either for a path:
+  // "Save Graph...": Save As of the graph at the window's scale under its caption, SVG when the
+  // name chosen ends in ".svg", else PNG. The bytes of either for a path:
   bool saveGraph();
   std::string graphBytes(const QString &path) const;
+  // The saved graph's caption: the game file and what the graph shows ("GAME.ZEB - Draw Number
+  // Cycle of number 17, draws 61 to 100").
+  QString graphCaption() const;
 
   void onCommand(int id) override;
   void onPaint(QPainter &painter) override;
@@ -64,6 +67,8 @@ public:
   void onMove() override;
   bool onClose() override;
   void onHelp(int id) override;
+  // F1 on a control without a help panel of its own shows what the Help button shows.
+  bool onHelpSubitemNotFound(int id) override;
   void onPointer(int id) override;
 
 protected:
@@ -94,6 +99,7 @@ private:
   bool closed_ = false;
   unsigned flyoverCounter_ = 0;
   CycleGraph graph_;
+  QString heading_;
 };
 
 } // namespace zeblo::ui

@@ -6,6 +6,8 @@
 #include "shell/ui/DialogHost.h"
 #include "shell/ui/Program.h"
 
+#include <optional>
+
 namespace zeblo::ui {
 
 using platform::SpinButton;
@@ -108,12 +110,19 @@ void installRangeSelector(DialogHost &host) {
                   [&host](const platform::DialogTemplate &t) -> platform::TemplateDialog * {
                     return new RangeSelectorDialog(t, host);
                   });
-  host.setRangeCheck([&host](int control) {
+  host.setRangeCheck([&host](int control) -> std::optional<int> {
     RangeSelectorDialog *selector = rangeSelectorOf(host);
     if (!selector)
-      return true;
+      return control;
+    const DrawRange before = host.range;
     selector->validate(control);
-    return control != rangesel::Tracking;
+    if (control != rangesel::Tracking)
+      return control;
+    // A change of tracking alone recomputes nothing; one that moved the range's start (raising
+    // "Total Draws to Use" to the new tracking) is passed on as the change of that spin.
+    if (before.sameDraws(host.range))
+      return std::nullopt;
+    return rangesel::DrawsToUse;
   });
 }
 

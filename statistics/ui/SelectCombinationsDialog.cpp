@@ -22,6 +22,10 @@ SelectCombinationsDialog::SelectCombinationsDialog(const platform::DialogTemplat
   for (int id : kNumberSpins)
     spin(id)->setKeyboardTracking(false);
   platform::setCorrectionBeep(this, int(kCorrectionBeepHz), int(kCorrectionBeepMs));
+  // The template captions the spins only with the digits above them; each reads as its number.
+  nameControl(selectdlg::First, QStringLiteral("First number"));
+  nameControl(selectdlg::Second, QStringLiteral("Second number"));
+  nameControl(selectdlg::Third, QStringLiteral("Third number"));
 }
 
 void SelectCombinationsDialog::onInit() {

@@ -36,3 +36,25 @@ TEST(CycleDescription, NothingToShowWithoutDraws) {
   EXPECT_EQ(describeCycles("Draw Number Cycle", "number", 4, 0, 10, CycleLengths{}),
             "Draw Number Cycle of number 4: no draws to show");
 }
+
+// The caption of a saved graph is the description's beginning: the graph, the value and the
+// draws, without the lengths.
+TEST(CycleDescription, TheHeadingSaysTheGraphTheValueAndTheDraws) {
+  struct Case {
+    const char *title, *kind;
+    unsigned value, first, last;
+    CycleLengths lengths;
+    const char *heading;
+  };
+  const Case cases[] = {
+      {"Draw Number Cycle", "number", 17, 61, 100, cycles({7, 12, 21}, true),
+       "Draw Number Cycle of number 17, draws 61 to 100"},
+      {"Cold Ranking Cycle", "cold rank", 2, 11, 159, cycles({60, 89}, false),
+       "Cold Ranking Cycle of cold rank 2, draws 11 to 159"},
+      {"Hot Ranking Cycle", "hot rank", 4, 1, 0, CycleLengths{}, "Hot Ranking Cycle of hot rank 4"},
+  };
+  for (const Case &c : cases) {
+    EXPECT_EQ(cycleHeading(c.title, c.kind, c.value, c.first, c.last, c.lengths), c.heading);
+    EXPECT_EQ(describeCycles(c.title, c.kind, c.value, c.first, c.last, c.lengths).rfind(c.heading, 0), 0u);
+  }
+}

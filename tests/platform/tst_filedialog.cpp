@@ -106,6 +106,25 @@ private slots:
     QCOMPARE(helpCalls, 1);
   }
 
+  // F1 asks for the same help as the Help button, wherever the focus is.
+  void f1InTheRealDialogAsksForHelp() {
+    int helpCalls = 0;
+    bool found = false;
+    QTimer::singleShot(0, this, [&] {
+      auto *dialog = openDialog();
+      if (!(found = dialog != nullptr))
+        return;
+      QApplication::setActiveWindow(dialog);
+      QTest::keyClick(dialog->focusWidget() ? dialog->focusWidget() : dialog, Qt::Key_F1);
+      QMetaObject::invokeMethod(dialog, "reject");
+    });
+    QCOMPARE(
+        runFileDialog(nullptr, {FileDialogMode::Open, "Open", "~Open", "/tmp/*.ZEB", [&] { ++helpCalls; }}),
+        std::nullopt);
+    QVERIFY(found);
+    QCOMPARE(helpCalls, 1);
+  }
+
   void realDialogCancelReturnsNothing() {
     bool found = false;
     QTimer::singleShot(0, this, [&] {

@@ -367,6 +367,7 @@ private slots:
                                        "CONTROL ENTRY 55 \"\" 0 0 50 10 0\n"),
                   &frame);
     dialog.showModeless();
+    QApplication::setActiveWindow(&dialog); // keys go to the active window
     QTest::keyClick(dialog.control(55), Qt::Key_F1);
     QCOMPARE(dialog.helps, QList<int>{55});
     QCOMPARE(help->shownPanel(), 0);

@@ -10,6 +10,7 @@
 #include "shell/ui/DrawListView.h"
 #include "statistics/ui/GeneralStatisticsDialog.h"
 #include "statistics/ui/NumberCycleWindow.h"
+#include "statistics/ui/SelectCombinationsDialog.h"
 #include "statistics/ui/StatisticsCommands.h"
 
 #include <QAccessible>
@@ -236,6 +237,32 @@ private slots:
                 .startsWith(QStringLiteral("Hot Ranking Cycle of hot rank %1, draws 21 to 119: ").arg(rank)));
     QCOMPARE(accessible(cycle->button(452))->text(QAccessible::Description),
              QStringLiteral("Step to Next Higher Hot Rank Number - or Wrap to the First"));
+  }
+
+  // The size of a combination is a choice of one (radio buttons, not check boxes), and each
+  // number reads as which it is.
+  void theSelectDialogReadsItsChoiceAndEachNumber() {
+    ProgramWithWindows f;
+    f.openGame(sixOf49(30));
+    f.box().onCommand(3432);
+    ui::SelectCombinationsDialog *select = f.stats->selectCombinations();
+    QVERIFY(select);
+    compareControls(select, {
+                                {174, "First number", "1", {}},
+                                {132, "Second number", "2", {}},
+                                {133, "Third number", "3", {}},
+                                {137, "2", {}, {}},
+                                {138, "3", {}, {}},
+                            });
+    for (int id : {137, 138}) {
+      QAccessibleInterface *choice = accessible(select->control(id));
+      QCOMPARE(choice->role(), QAccessible::RadioButton);
+    }
+    QVERIFY(accessible(select->control(137))->state().checked);
+    // Still one choice at a time.
+    select->button(138)->click();
+    QVERIFY(!select->button(137)->isChecked());
+    QVERIFY(accessible(select->control(138))->state().checked);
   }
 
   void playBoxButtonsAndToolWindowsRead() {

@@ -5,6 +5,7 @@
 #include "EditingFixture.h"
 #include "base/FileNames.h"
 #include "statistics/core/CombinationReport.h"
+#include "statistics/core/CycleLengths.h"
 #include "statistics/core/DrawFigures.h"
 #include "statistics/core/HotColdReport.h"
 #include "statistics/ui/CalculateCombinationsDialog.h"
@@ -209,6 +210,60 @@ private slots:
     (void)range;
   }
 
+  // Tracking raised above "Total Draws to Use" moves the range's start, and every open window
+  // follows; tracking that leaves the range as it is recomputes nothing (the calculated
+  // combinations stay valid).
+  void aTrackingChangeRefreshesWhenItMovesTheRange_data() {
+    QTest::addColumn<int>("tracking");
+    QTest::addColumn<unsigned>("drawsToUse");
+    QTest::addColumn<bool>("refreshed");
+    QTest::newRow("raised above the draws used") << 150 << 150u << true;
+    QTest::newRow("above the draw count, corrected") << 200 << 160u << true;
+    QTest::newRow("below the draws used") << 50 << 100u << false;
+    QTest::newRow("equal to the draws used") << 100 << 100u << false;
+  }
+  void aTrackingChangeRefreshesWhenItMovesTheRange() {
+    QFETCH(int, tracking);
+    QFETCH(unsigned, drawsToUse);
+    QFETCH(bool, refreshed);
+    StatisticsFixture f;
+    f.openGame(lottoEndingWithTheExample(160));
+    ui::TotalOddEvenDialog *toe = f.totalOddEven();
+    ui::GeneralStatisticsDialog *general = f.general();
+    ui::SelectCombinationsDialog *select = f.select();
+    ui::CalculateCombinationsDialog *calc = f.calculate();
+    general->button(ui::general::CycleButton)->click();
+    ui::NumberCycleWindow *cycle = f.stats->cycleWindow();
+    QVERIFY(toe && general && select && calc && cycle);
+    press(*calc, ui::calcdlg::Ok);
+
+    f.selector()->spin(312)->setValue(tracking);
+    const DrawRange &range = f.host->range;
+    QCOMPARE(range.drawsToUse, drawsToUse);
+    QCOMPARE(range.endDraw, 160u);
+    const GameView game = f.game().gameImage.view();
+    QCOMPARE(text(toe, 153), QString::number(rangeFigures(game, range).total));
+    QCOMPARE(text(toe, 146), QString::number(rangeFigures(game, range).oddCount));
+    HotTable hot;
+    hot.mark();
+    rankHot(game, range.startDraw(), range.endDraw, hot, 0);
+    QCOMPARE(f.stats->general.hot.entries[0].hits, hot.entries[0].hits);
+    const unsigned studied = unsigned(value(general, 194));
+    for (const HotEntry &entry : hot.entries)
+      if (entry.number == studied)
+        QCOMPARE(text(general, 209), QString::number(entry.hits));
+    const Combination pair = countSelected(game, range, f.stats->selected);
+    QCOMPARE(text(select, 195), QString::number(pair.total));
+    QCOMPARE(cycle->graph().cycles.barCount(),
+             computeCycleLengths(game.bytes() + game.header().headerSize, range.startDraw(), range.endDraw,
+                                 rankedPositions(game, 0), cycle->cycleNumber())
+                 .barCount());
+    QVERIFY(cycle->client()->accessibleDescription().contains(
+        QStringLiteral("draws %1 to 160").arg(range.startDraw())));
+    QCOMPARE(calc->button(ui::calcdlg::Ok)->isEnabled(), refreshed);
+    QCOMPARE(calc->spin(ui::calcdlg::Item)->isEnabled(), !refreshed);
+  }
+
   void theCycleWindowStepsWithWrapAndSwitchesGraphs() {
     StatisticsFixture f;
     f.openGame(lottoEndingWithTheExample(40));
@@ -396,6 +451,58 @@ private slots:
     QCOMPARE(f.stats->selected.number[2], 44u);
   }
 
+  // "Save Graph..." writes the graph as the window shows it under a caption that says which game,
+  // graph, number and draws it is, and nothing of the window: no buttons, no status line, no
+  // pale strip beside the buttons.
+  void theSavedGraphIsTheGraphUnderItsCaption() {
+    StatisticsFixture f;
+    f.openGame(lottoEndingWithTheExample(40));
+    ui::GeneralStatisticsDialog *general = f.general();
+    general->spin(194)->setValue(42);
+    general->onCommand(ui::general::CycleButton);
+    ui::NumberCycleWindow *cycle = f.stats->cycleWindow();
+    QVERIFY(cycle);
+    cycle->resize(520, 300);
+    const QString caption = QStringLiteral("GAME.ZEB - Draw Number Cycle of number 42, draws 1 to 40");
+    QCOMPARE(cycle->graphCaption(), caption);
+    {
+      platform::FileDialogScript files{f.path(QStringLiteral("cycle.png")),
+                                       f.path(QStringLiteral("cycle.svg"))};
+      QVERIFY(cycle->saveGraph());
+      QVERIFY(cycle->saveGraph());
+    }
+    const QSize client = cycle->client()->size();
+    const ui::SavedGraphLayout layout = ui::savedGraphLayout(client, caption);
+    const int graphHeight = client.height() - ui::kCycleTopStrip;
+    QVERIFY(layout.captionHeight > 0);
+    const QImage png = QImage(f.path(QStringLiteral("cycle.png"))).convertToFormat(QImage::Format_RGB32);
+    QCOMPARE(png.size(), QSize(client.width(), layout.captionHeight + graphHeight));
+
+    // Below the caption, pixel for pixel what the window shows below its status line.
+    QImage window(client, QImage::Format_RGB32);
+    {
+      QPainter painter(&window);
+      ui::paintCycleGraph(painter, client, cycle->graph());
+    }
+    for (int y = 0; y < graphHeight; ++y)
+      for (int x = 0; x < client.width(); ++x)
+        QVERIFY2(png.pixel(x, layout.captionHeight + y) == window.pixel(x, ui::kCycleTopStrip + y),
+                 qPrintable(QStringLiteral("%1,%2").arg(x).arg(y)));
+    // The caption is written on the picture, and the window's pale strip beside the buttons is
+    // not there (its grey comes up only at the edges of the caption's letters).
+    int written = 0, pale = 0;
+    for (int y = 0; y < layout.captionHeight; ++y)
+      for (int x = 0; x < png.width(); ++x) {
+        written += png.pixel(x, y) == qRgb(255, 255, 255);
+        pale += png.pixel(x, y) == qRgb(0xd4, 0xd4, 0xd4);
+      }
+    QVERIFY(written > 50);
+    QVERIFY2(pale < client.width() - 378, qPrintable(QString::number(pale)));
+    const QByteArray svg = f.fileBytes(QStringLiteral("cycle.svg"));
+    QVERIFY(svg.contains(caption.toLatin1()));
+    QVERIFY(!svg.contains("#d4d4d4"));
+  }
+
   void theGraphStaysInsideItsWindow() {
     // Long cycles, many bars and tiny windows: nothing is drawn outside the size given.
     ui::CycleGraph graph;
@@ -453,7 +560,7 @@ private slots:
     QVERIFY(cycle->saveGraph());
     QVERIFY(cycle->saveGraph());
     QImage png(f.path(QStringLiteral("cycle.png")));
-    QCOMPARE(png.size(), cycle->client()->size());
+    QCOMPARE(png.size(), ui::savedGraphLayout(cycle->client()->size(), cycle->graphCaption()).size);
     QVERIFY(f.fileBytes(QStringLiteral("cycle.svg")).contains("<svg"));
   }
 };

@@ -1,5 +1,7 @@
 #include "textio/ui/CsvImportDialog.h"
 
+#include "platform/HelpKey.h"
+
 #include <QCheckBox>
 #include <QComboBox>
 #include <QDialogButtonBox>
@@ -98,6 +100,8 @@ CsvImportDialog::CsvImportDialog(CsvTable table, std::string path, const GameVie
     if (help)
       help();
   });
+  if (help)
+    platform::answerHelpKey(this, help);
 
   columns_->setText(QString::fromStdString(csvMappingText(mapping_)));
   connect(columns_, &QLineEdit::textChanged, this, &CsvImportDialog::refresh);
