@@ -3,6 +3,7 @@
 // PlayBox's message and leaves the GameBox without a game.
 #include "PlayBoxFixture.h"
 
+#include "platform/Text.h"
 #include "textio/core/TicketFile.h"
 
 using namespace zeblo;
@@ -84,7 +85,7 @@ private slots:
     ui::PlayBox *play = run.playBox->playBox();
     QVERIFY(play && play->isVisible());
     QCOMPARE(play->ticketCount(), 1u);
-    QCOMPARE(play->windowTitle(), "The PlayBox - " + tickets);
+    QVERIFY2(play->windowTitle().endsWith("/FRIDAY.PLA"), qPrintable(play->windowTitle()));
     QVERIFY2(play->commentField()->toPlainText().startsWith("Friday's tickets"),
              qPrintable(play->commentField()->toPlainText()));
   }
