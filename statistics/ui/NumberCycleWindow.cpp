@@ -263,8 +263,13 @@ void NumberCycleWindow::prepareGraph() {
     records = game.bytes() + game.header().headerSize;
     break;
   }
-  if (QPushButton *number = button(cycle::NumberButton))
+  if (QPushButton *number = button(cycle::NumberButton)) {
     number->setText(QString::asprintf("%2hi", short(value)));
+    // Read as what it shows ("Number 17", "Hot rank 3"); its description says what it does.
+    QString shown = QString::fromLatin1(valueKindOf(cycleType_)) + u' ' + QString::number(value);
+    shown[0] = shown[0].toUpper();
+    number->setAccessibleName(shown);
+  }
   const bool drawn = records && !range.empty();
   if (drawn)
     graph_.cycles = computeCycleLengths(records, range.startDraw(), last, rankedPositions(game, s), value);

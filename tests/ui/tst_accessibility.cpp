@@ -223,6 +223,9 @@ private slots:
                         {474, "Range Selector", {}, "Select the Range of Draws to be used for the Cycles"},
                         {462, "Help Number Cycles", {}, "Get Help for the Number Cycle Window"},
                     });
+    // The number button reads as the number (or rank) it shows, and says what it does.
+    general->spin(ui::general::DrawBoxNumber)->setValue(7);
+    compareControls(cycle, {{450, "Number 7", {}, "Drawn Number - Click to put into Bucket"}});
     QAccessibleInterface *graph = accessible(cycle->client());
     QCOMPARE(graph->text(QAccessible::Name), QStringLiteral("Draw Number Cycle"));
     const int number = general->spin(ui::general::DrawBoxNumber)->currentValue();
@@ -237,6 +240,10 @@ private slots:
                 .startsWith(QStringLiteral("Hot Ranking Cycle of hot rank %1, draws 21 to 119: ").arg(rank)));
     QCOMPARE(accessible(cycle->button(452))->text(QAccessible::Description),
              QStringLiteral("Step to Next Higher Hot Rank Number - or Wrap to the First"));
+    compareControls(cycle, {{450,
+                             QStringLiteral("Hot rank %1").arg(rank),
+                             {},
+                             "Hot Rank - Click to put Draw Number into Bucket"}});
   }
 
   // The size of a combination is a choice of one (radio buttons, not check boxes), and each
