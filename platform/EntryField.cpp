@@ -5,6 +5,7 @@
 
 #include <QTextCursor>
 #include <QTextDocument>
+#include <QTextLayout>
 #include <algorithm>
 #include <cmath>
 
@@ -38,8 +39,16 @@ MultiLineEdit::MultiLineEdit(QWidget *parent) : QPlainTextEdit(parent) {
 }
 
 int MultiLineEdit::heightForLines(int lines) const {
+  // A line as the plain text layout steps them: its leading included.
+  QTextLayout layout(QStringLiteral("0"), font());
+  layout.beginLayout();
+  QTextLine line = layout.createLine();
+  line.setLeadingIncluded(true);
+  layout.endLayout();
+  // The document's margin is kept above the first line only: the viewport does not clip the
+  // margin below the last, which would show the top of the next line.
   const int margin = int(std::ceil(document()->documentMargin()));
-  return 2 * frameWidth() + 2 * margin + lines * fontMetrics().lineSpacing();
+  return 2 * frameWidth() + margin + int(std::ceil(lines * line.height()));
 }
 
 void MultiLineEdit::setTextLimit(int limit) {

@@ -40,8 +40,8 @@ public:
   bool isChanged() const { return changed_; }
   void resetChanged() { changed_ = false; }
 
-  // The height that shows exactly `lines` whole lines of the control's font: its frame, the
-  // document's margins and the lines.
+  // The height that shows exactly `lines` whole lines of the control's font and nothing of the
+  // next: its frame, the document's margin above the first line, and the lines.
   int heightForLines(int lines) const;
 
   // Puts size bytes of single-byte text (Latin-1) at the end of the text; line ends may be

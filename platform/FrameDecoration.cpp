@@ -33,7 +33,7 @@ int frameWidthForTitle(const QWidget *window) {
   const QFontMetrics metrics(bold);
   const int top = decorationOf(window).top();
   const int titleBar = top > 0 ? top : metrics.height() + 8; // before any decoration was seen
-  return metrics.horizontalAdvance(window->windowTitle()) + 5 * titleBar;
+  return metrics.horizontalAdvance(window->windowTitle()) + 6 * titleBar;
 }
 
 DecorationOverride::DecorationOverride(QMargins m) : margins(m), previous_(activeOverride) {

@@ -19,8 +19,9 @@ QMargins decorationOf(const QWidget *window);
 // The frame in Qt's desktop coordinates: the client's rectangle grown by decorationOf.
 QRect frameRectOf(const QWidget *window);
 // The narrowest frame whose title bar shows the window's whole title: the title in a bold face
-// of the window's font, plus five title-bar heights for the window icon, the minimize, maximize
-// and close buttons and the title bar's margins.
+// of the window's font, plus six title-bar heights for the window icon, the minimize, maximize
+// and close buttons, and the gaps and margins between them (as a window manager's theme draws
+// them: about two more).
 int frameWidthForTitle(const QWidget *window);
 
 // Test hook: while an instance lives, every window has this decoration instead of the one the

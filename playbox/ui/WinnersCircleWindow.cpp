@@ -37,7 +37,7 @@ WinnersCircleWindow::WinnersCircleWindow(PlayBox &playBox)
   WinnersCircleState &state = playBox.winners();
   const int h = spinHeight();
   const int extra = isDigitGame(kind_) ? 4 * h + 10 : kind_ == WinnersGameKind::Alternates ? h + 4 : 0;
-  const int clientHeight = menuHeight() + 3 * h + 54 + extra;
+  const int clientHeight = 3 * h + 54 + extra; // the frame adds the title and menu bars
   if (kind_ == WinnersGameKind::DigitsOfThree)
     state.minHits = 3;
   else if (kind_ == WinnersGameKind::DigitsOfFour)
@@ -78,7 +78,7 @@ WinnersCircleWindow::WinnersCircleWindow(PlayBox &playBox)
   setSpin(start_, 1, int(std::max(state.endDraw, 1u)), int(state.startDraw));
   setSpin(end_, int(std::max(state.startDraw, 1u)), int(std::max(drawCount, 1u)), int(state.endDraw));
   state.mode = isDigitGame(kind_) ? Straight : Plain;
-  place(436, 21, 222, clientHeight + menuHeight(), true);
+  place(436, 21, 222, clientHeight + 2 * menuHeight(), true);
   settingUp_ = false;
 }
 

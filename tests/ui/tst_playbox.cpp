@@ -11,7 +11,10 @@
 #include <QDir>
 #include <QMenuBar>
 #include <QProcess>
+#include <QTextBlock>
 #include <QTextDocument>
+#include <QTextLayout>
+#include <cmath>
 
 using namespace zeblo;
 using namespace zeblo::test;
@@ -341,12 +344,17 @@ private slots:
     QVERIFY(markShows(builder.manualButton()));
     QVERIFY(markShows(bucket.inclusiveBox()));
     QVERIFY(markShows(play.winnersCircle()->modeButton(Alternate)));
+    // The lines as the numbers text lays them out, a full cage of 1..49 in it.
     auto *numbers = bucket.findChild<platform::MultiLineEdit *>(QStringLiteral("id355"));
     QVERIFY(numbers);
-    const int lineSpacing = numbers->fontMetrics().lineSpacing();
-    const int textHeight = numbers->viewport()->height() - 2 * int(numbers->document()->documentMargin());
-    QCOMPARE(textHeight % lineSpacing, 0);
-    QVERIFY(textHeight / lineSpacing >= 2);
+    fillBucketCage(p.f.program->bucket, p.f.game().gameImage.view(), 0);
+    QCoreApplication::processEvents();
+    const QTextLayout *layout = numbers->document()->firstBlock().layout();
+    QVERIFY(layout->lineCount() >= 3);
+    const double step = layout->lineAt(1).y() - layout->lineAt(0).y();
+    const double lines = (numbers->viewport()->height() - numbers->document()->documentMargin()) / step;
+    QVERIFY2(std::abs(lines - std::round(lines)) * step <= 1.0, qPrintable(QString::number(lines)));
+    QVERIFY(std::round(lines) >= 2);
     screenshot(&bucket, "playbox_bucket");
     screenshot(&builder, "playbox_ticket_builder");
   }
