@@ -106,7 +106,7 @@ std::optional<int> answerBeforeWindowSystem(const std::vector<std::string> &argu
     return 0;
   }
   if (first == "--version") {
-    out << program.name << ' ' << versionString() << '\n';
+    out << versionNotice(program.name);
     return 0;
   }
   if (!displayAvailable(arguments, environment)) {

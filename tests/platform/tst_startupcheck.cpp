@@ -94,8 +94,7 @@ private slots:
     const QString noDisplay =
         "pmzeblo: no display to open the windows on (DISPLAY and WAYLAND_DISPLAY are not "
         "set); start it on the desktop, or without one as: xvfb-run pmzeblo\n";
-    const QString version =
-        QString("pmzeblo %1\n").arg(QString::fromStdString(std::string(zeblo::versionString())));
+    const QString version = QString::fromStdString(zeblo::versionNotice("pmzeblo"));
     QTest::newRow("display") << QStringList{"A.ZEB"} << true << -1 << ""
                              << "";
     QTest::newRow("no display") << QStringList{"A.ZEB"} << false << 1 << "" << noDisplay;
@@ -138,8 +137,7 @@ private slots:
           << program << QStringList{"--help"} << 0 << "usage: " + program << 0;
       QTest::addRow("%s --version", name.data())
           << program << QStringList{"--version"} << 0
-          << program + ' ' + QString::fromStdString(std::string(zeblo::versionString())) + '\n'
-          << 0;
+          << QString::fromStdString(zeblo::versionNotice(program.toStdString())) << 0;
     }
     QTest::newRow("pmzeblo with a game file") << "pmzeblo" << QStringList{"A.ZEB"} << 1 << "" << 1;
   }
