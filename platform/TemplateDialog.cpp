@@ -78,6 +78,13 @@ TemplateDialog::TemplateDialog(const DialogTemplate &dialogTemplate, QWidget *ow
   answerHelpKey(this, [this] { onHelp(focusedControlId(this)); });
 }
 
+// The controls are destroyed after the dialog, and one that loses the focus then (an entry field)
+// still notifies: the dialog no longer hears them.
+TemplateDialog::~TemplateDialog() {
+  for (QWidget *control : findChildren<QWidget *>())
+    control->blockSignals(true);
+}
+
 // Each control that shows a value is read with the static text before it (or its group box's
 // title) as its name, so "Total Draws to Use: 100" rather than a bare number.
 void TemplateDialog::labelControls(const DialogTemplate &dialogTemplate,

@@ -24,6 +24,7 @@ public:
   // resources: where image buttons and bitmaps find their images (may be null).
   TemplateDialog(const DialogTemplate &dialogTemplate, QWidget *owner,
                  const ResourceModule *resources = nullptr);
+  ~TemplateDialog() override;
 
   QWidget *widget() override { return this; }
 

@@ -64,8 +64,9 @@ TEST_F(TicketGameTest, TheRecordedGameIsFoundBesideTheTicketFileOrRefused) {
       {ticketBytes("LOTTO.ZEB", false), nullptr}, // no ticket file
       {std::vector<uint8_t>(100, 0), nullptr},    // shorter than the header
   };
-  for (const Case &c : cases) {
-    SCOPED_TRACE(std::string(reinterpret_cast<const char *>(c.bytes.data()) + 516));
+  for (size_t i = 0; i < std::size(cases); ++i) {
+    const Case &c = cases[i];
+    SCOPED_TRACE("case " + std::to_string(i));
     const std::string tickets = root_ + "/games/TICKETS.PLA";
     writeBytes(tickets, c.bytes);
     Outcome<std::string> game = gameFileOfTicketFile(tickets);
