@@ -5,6 +5,7 @@
 // General Statistics dialogs and the number cycle window open, through their refresh code and
 // the paints it asks for. The program runs with a profile of its own in a temporary folder; a
 // message box on the way fails the benchmark.
+#include "app/AssembledProgram.h"
 #include "bench/RatioReporter.h"
 #include "gamefile/core/GameImage.h"
 #include "platform/FileDialog.h"
@@ -59,9 +60,10 @@ QByteArray largestGame() {
 
 struct Started {
   QTemporaryDir folder;
-  std::unique_ptr<ui::Program> program;
-  std::unique_ptr<ui::DialogHost> host;
-  std::unique_ptr<ui::StatisticsCommands> statistics;
+  std::unique_ptr<app::AssembledProgram> assembled;
+  ui::Program *program = nullptr;
+  ui::DialogHost *host = nullptr;
+  ui::StatisticsCommands *statistics = nullptr;
   QString gamePath;
 
   Started() {
@@ -76,18 +78,18 @@ struct Started {
     options.programPath = ZEBLO_BIN_DIR "/pmzeblo";
     options.helpLibraryPath = ZEBLO_BIN_DIR;
     options.screenSize = QSize(1024, 768);
-    program = std::make_unique<ui::Program>(options);
-    host = std::make_unique<ui::DialogHost>(*program);
-    ui::installRangeSelector(*host);
-    statistics = std::make_unique<ui::StatisticsCommands>(*program, *host);
-    if (program->start({ZEBLO_BIN_DIR "/pmzeblo"}))
-      program.reset();
+    assembled = std::make_unique<app::AssembledProgram>(options);
+    if (assembled->program.start({ZEBLO_BIN_DIR "/pmzeblo"})) {
+      assembled.reset();
+      return;
+    }
+    program = &assembled->program;
+    host = &assembled->dialogHost;
+    statistics = &assembled->statistics;
   }
   ~Started() {
-    if (!program)
-      return;
-    statistics.reset();
-    program->shutdown();
+    if (assembled)
+      program->shutdown();
   }
 
   bool open() {

@@ -1,7 +1,7 @@
 #!/usr/bin/env bash
 # Keeps the layers apart. Every include between folders runs downwards:
 #
-#   base/  <-  */core/  <-  platform/  <-  */ui/  <-  mains (shell/ and install/main.cpp, cli/, tools/)
+#   base/  <-  */core/  <-  platform/  <-  */ui/  <-  mains (app/, install/main.cpp, cli/, tools/)
 #
 # The engine (engine/, resources/engine/) stands on base/ and the record headers only, and the
 # layers above the core see only its public headers. No two folders include each other. On top:
@@ -21,7 +21,7 @@ function layer(path) {
   if (path ~ /^platform\//) return "platform"
   if (path ~ /^[a-z]+\/core\//) return "core"
   if (path ~ /^[a-z]+\/ui\//) return "ui"
-  if (path ~ /^(shell|install)\/main\.cpp$/ || path ~ /^(cli|tools)\//) return "main"
+  if (path ~ /^install\/main\.cpp$/ || path ~ /^(app|cli|tools)\//) return "main"
   return "other"
 }
 function folder(path) { sub(/\/[^\/]*$/, "", path); return path }
@@ -61,6 +61,18 @@ END {
   }
   exit bad
 }' || status=1
+
+# Subsystems (the top folders of the program: gamefile, editing, textio, shell, statistics,
+# playbox, install...) stand on each other without a cycle, so that each can be understood, built
+# and changed with only those below it. The engine's resources, the platform and base serve all.
+subsystem_edges=$(git ls-files '*.cpp' '*.h' | grep -vE '^(tests|bench|fuzz)/' | xargs grep -H '^#include "[a-z]*/' |
+  sed -E 's#^([a-z]+)/[^:]*:[0-9]*:?\#include "([a-z]+)/.*#\1 \2#' |
+  awk '$1 != $2 && $2 !~ /^(base|platform|engine|resources)$/' | sort -u)
+if ! loop=$(tsort <<<"$subsystem_edges" 2>&1 >/dev/null) || [ -n "$loop" ]; then
+  echo "$loop" >&2
+  echo "error: subsystems include each other in a cycle (tsort names its members above)" >&2
+  status=1
+fi
 
 qt_free=(base engine)
 for d in */core; do qt_free+=("$d"); done

@@ -20,7 +20,7 @@
 namespace zeblo {
 
 // Browse shows recorded draws without changing them (the Total/Odd/Even window's number grid).
-enum class DrawMode : uint16_t { Add = 2200, Alter = 2300, Erase = 2400, Browse = 2600 };
+enum class DrawMode : uint8_t { Add, Alter, Erase, Browse };
 
 // Control ids of dialog template 317.
 namespace drawdlg {

@@ -17,7 +17,7 @@
 
 namespace zeblo {
 
-enum class GameInfoMode : uint16_t { FillIn = 1100, Import = 1300, View = 3450, Change = 3451 };
+enum class GameInfoMode : uint8_t { FillIn, Import, View, Change };
 
 // Control ids of dialog template 318.
 namespace gameinfo {

@@ -113,11 +113,8 @@ DrawServices DrawDialog::services() {
   s.saveNewGame = [this] {
     GameState &game = program_.game;
     std::string initial = fileDialogStartName(game.currentGamePath, game.noFileYet);
-    if (!saveAs(program_, this, game.gameImage.data(), game.gameImage.usedLength(), initial,
-                programstring::SaveAsTitle))
-      return false;
-    game.currentGamePath = game.fileDialogPath;
-    return true;
+    return saveAs(program_, this, game.gameImage.data(), game.gameImage.usedLength(), initial,
+                  programstring::SaveAsTitle);
   };
   s.reloadGame = [this] {
     if (std::optional<Message> failed = reloadGameFile(program_.game.gameImage, program_.game.currentGamePath,

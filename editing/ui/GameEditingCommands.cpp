@@ -1,8 +1,8 @@
 #include "editing/ui/GameEditingCommands.h"
 
 #include "base/FileNames.h"
+#include "editing/core/EditingMessages.h"
 #include "editing/ui/DrawDialog.h"
-#include "editing/ui/GameInfoDialog.h"
 #include "gamefile/core/GameFileNames.h"
 #include "platform/MessageBox.h"
 #include "platform/Text.h"
@@ -12,111 +12,113 @@
 #include "shell/ui/GameFileCommands.h"
 #include "shell/ui/Program.h"
 #include "shell/ui/ProgramResources.h"
-#include "textio/core/GameTextExport.h"
-#include "textio/core/GameTextImport.h"
-#include "textio/core/ImportText.h"
 
 namespace zeblo::ui {
 
 namespace {
 
-constexpr const char *kImportPattern = "*.ASC";
-constexpr const char *kImportTitle = "File Import";
+constexpr int kGameInformationTemplate = 318;
+constexpr int kDrawDialogTemplate = 317;
+constexpr int kEditingCommands[] = {command::NewGame,   command::AddDraw,    command::AlterDraw,
+                                    command::EraseDraw, command::ChangeGame, command::ViewGame};
 
-QString stringOr(int id, const char *fallback) {
-  std::optional<QString> text = loadProgramString(id);
-  return text ? *text : QString::fromLatin1(fallback);
+int runGameInformationDialog(Program &program, QWidget *owner, GameInfoMode mode) {
+  if (!program.game.loaded())
+    return 0;
+  std::optional<platform::DialogTemplate> dialogTemplate =
+      program.resourceModule().dialog(kGameInformationTemplate);
+  if (!dialogTemplate)
+    return 0;
+  GameInfoDialog dialog(*dialogTemplate, owner, program, mode);
+  return dialog.runModal();
 }
 
 } // namespace
 
 GameEditingCommands::GameEditingCommands(Program &program, DialogHost &host)
     : program_(program), host_(host) {
-  ProgramHooks &hooks = program_.hooks;
-  hooks.runGameInformation = [this](int mode) { return runGameInformation(mode); };
-  hooks.runDrawDialog = [this](int mode) { return runDrawDialog(mode); };
-  hooks.importGame = [this] { return importGame(); };
-  program_.commandHandlers[command::Export] = [this] { exportGame(); };
-  program_.commandHandlers[command::ViewGame] = [this] { viewGame(); };
+  CommandRegistry &commands = program_.commands;
+  commands.add(command::NewGame, [this] { newGame(); });
+  commands.add(command::AddDraw, [this] { changeDraws(DrawMode::Add); });
+  commands.add(command::AlterDraw, [this] { changeDraws(DrawMode::Alter); });
+  commands.add(command::EraseDraw, [this] { changeDraws(DrawMode::Erase); });
+  commands.add(command::ChangeGame, [this] { changeGame(); });
+  commands.add(command::ViewGame, [this] { viewGame(); });
   host_.setFactory(uint16_t(command::ViewGame), [this](const platform::DialogTemplate &t) {
     return new GameInfoDialog(t, nullptr, program_, GameInfoMode::View, &host_);
   });
 }
 
 GameEditingCommands::~GameEditingCommands() {
-  ProgramHooks &hooks = program_.hooks;
-  hooks.runGameInformation = nullptr;
-  hooks.runDrawDialog = nullptr;
-  hooks.importGame = nullptr;
-  program_.commandHandlers.erase(command::Export);
-  program_.commandHandlers.erase(command::ViewGame);
+  for (int id : kEditingCommands)
+    program_.commands.remove(id);
 }
 
 QWidget *GameEditingCommands::owner() const { return program_.gameBox(); }
 
-int GameEditingCommands::runGameInformation(int mode) {
-  if (!program_.game.loaded())
-    return 0;
-  std::optional<platform::DialogTemplate> dialogTemplate = program_.resourceModule().dialog(318);
-  if (!dialogTemplate)
-    return 0;
-  GameInfoDialog dialog(*dialogTemplate, owner(), program_, GameInfoMode(mode));
-  return dialog.runModal();
+int GameEditingCommands::runGameInformation(GameInfoMode mode) {
+  return runGameInformationDialog(program_, owner(), mode);
 }
 
-int GameEditingCommands::runDrawDialog(int mode) {
+int GameEditingCommands::runDrawDialog(DrawMode mode, bool firstDraw) {
   GameState &game = program_.game;
   if (!game.loaded())
     return 0;
-  if (std::optional<Message> refused = DrawEditor::refusal(game.gameImage, DrawMode(mode))) {
+  if (std::optional<Message> refused = DrawEditor::refusal(game.gameImage, mode)) {
     platform::showMessage(owner(), *refused);
     return 0;
   }
-  std::optional<platform::DialogTemplate> dialogTemplate = program_.resourceModule().dialog(317);
+  std::optional<platform::DialogTemplate> dialogTemplate =
+      program_.resourceModule().dialog(kDrawDialogTemplate);
   if (!dialogTemplate)
     return 0;
-  const bool firstDraw = game.currentCommand == command::NewGame;
-  DrawDialog dialog(*dialogTemplate, owner(), program_, DrawMode(mode), firstDraw);
+  DrawDialog dialog(*dialogTemplate, owner(), program_, mode, firstDraw);
   return dialog.runModal();
 }
 
-bool GameEditingCommands::importGame() {
+void GameEditingCommands::newGame() {
+  GameBox *box = program_.gameBox();
+  if (!box)
+    return;
   GameState &game = program_.game;
-  QWidget *box = owner();
-
-  // The file dialog starts on the text pattern in the folder of the last game file.
-  game.fileDialogPath = game.noFileYet ? kImportPattern : folderOf(game.currentGamePath) + kImportPattern;
-  if (!runGameFileDialog(program_, box, stringOr(programstring::ImportTitle, "Import"),
-                         stringOr(programstring::OpenButton, "~Open"), platform::FileDialogMode::Open))
-    return false;
-  const std::string textPath = game.fileDialogPath;
-  game.currentGamePath = textPath;
-  if (box)
-    box->update();
-
-  Outcome<std::string> text = readImportText(textPath, kImportTitle);
-  if (!text.ok()) {
-    platform::showMessage(box, *text.message);
-    return false;
+  program_.closeGame();
+  Outcome<GameImage> created = GameImage::createNew();
+  if (!created.ok()) {
+    if (created.message)
+      platform::showMessage(box, *created.message);
+    return;
   }
-  Outcome<GameImage> imported = importGameText(*text.value, textPath);
-  if (!imported.ok()) {
-    if (imported.message)
-      platform::showMessage(box, *imported.message);
+  game.gameImage = std::move(*created.value);
+  game.cageCount = game.gameImage.cageCount();
+  if (runGameInformation(GameInfoMode::FillIn) == 0 || runDrawDialog(DrawMode::Alter, true) == 0) {
     program_.closeGame();
-    return false;
+    return;
   }
-  return adoptImportedGame(program_, box, std::move(*imported.value), textPath);
+  game.cageCount = game.gameImage.cageCount();
+  showLoadedGame(program_, *box, LoadedBy::NewGame);
 }
 
-void GameEditingCommands::exportGame() {
-  GameState &game = program_.game;
-  if (!game.loaded())
+void GameEditingCommands::changeDraws(DrawMode mode) {
+  GameBox *box = program_.gameBox();
+  if (!box || !program_.game.loaded())
     return;
-  const std::string text = buildGameTextExport(game.gameImage.view());
-  const std::string initialName = gameExportFileName(game.currentGamePath);
-  // The game's own file stays the target of later edits: currentGamePath is left as it is.
-  saveAs(program_, owner(), text.data(), text.size(), initialName, programstring::ExportTitle);
+  if (runDrawDialog(mode) == 1) {
+    box->rebuildDrawList();
+    box->setSavedNoticePending();
+    box->client()->update();
+  }
+}
+
+void GameEditingCommands::changeGame() {
+  GameBox *box = program_.gameBox();
+  if (!box || !program_.game.loaded())
+    return;
+  if (platform::showMessage(box, changeWarningMessage()) != MessageAnswer::Yes)
+    return;
+  if (runGameInformation(GameInfoMode::Change) == 1) {
+    program_.document.announceLoaded(); // the cages' ranges may have changed
+    box->showChangedGame();
+  }
 }
 
 void GameEditingCommands::viewGame() {
@@ -124,6 +126,26 @@ void GameEditingCommands::viewGame() {
     return;
   host_.openStatsDialog(program_.gameBox() ? program_.gameBox()->client() : nullptr,
                         uint16_t(command::ViewGame));
+}
+
+bool adoptImportedGame(Program &program, QWidget *owner, GameImage imported, const std::string &initialName) {
+  GameState &game = program.game;
+  game.gameImage = std::move(imported);
+  game.cageCount = game.gameImage.cageCount();
+  program.document.announceLoaded();
+  if (runGameInformationDialog(program, program.gameBox(), GameInfoMode::Import) != 1) {
+    program.closeGame();
+    return false;
+  }
+  if (!saveAs(program, owner, game.gameImage.data(), game.gameImage.usedLength(), initialName,
+              programstring::ImportTitle)) {
+    program.closeGame();
+    return false;
+  }
+  if (owner)
+    updateTitle(owner, QString::fromLatin1(gameBoxTitleBase), game.titlePath);
+  game.noFileYet = false;
+  return true;
 }
 
 } // namespace zeblo::ui

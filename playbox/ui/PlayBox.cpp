@@ -201,12 +201,7 @@ void PlayBox::savePosition() {
                                  program_.screenSize().height());
 }
 
-void PlayBox::updateTitle() {
-  std::string saved = program_.game.fileDialogPath;
-  program_.game.fileDialogPath = titlePath_;
-  zeblo::ui::updateTitle(program_, this, QString::fromLatin1(kTitleBase));
-  program_.game.fileDialogPath = saved;
-}
+void PlayBox::updateTitle() { zeblo::ui::updateTitle(this, QString::fromLatin1(kTitleBase), titlePath_); }
 
 QString PlayBox::totalLine() const { return total_ ? total_->text() : QString(); }
 QString PlayBox::flyoverLine() const { return flyoverField_->text(); }
@@ -560,13 +555,13 @@ bool PlayBox::openTicketFile() {
   if (!closeTicketFile())
     return false;
   ticketFilePath_ = namePartReplaced(platform::toLatin1(programString(2)).c_str());
-  program_.game.fileDialogPath = ticketFilePath_;
-  if (!runGameFileDialog(program_, this, programString(10), programString(11),
-                         platform::FileDialogMode::Open)) {
+  std::optional<std::string> chosen = runGameFileDialog(program_, this, programString(10), programString(11),
+                                                        platform::FileDialogMode::Open, ticketFilePath_);
+  if (!chosen) {
     saveCancelled_ = true; // a cancelled dialog starts no new file
     return false;
   }
-  ticketFilePath_ = program_.game.fileDialogPath;
+  ticketFilePath_ = *chosen;
   return loadTicketFile();
 }
 
@@ -574,7 +569,6 @@ bool PlayBox::openNamedTicketFile(const std::string &path) {
   bool opened = false;
   if (closeTicketFile()) {
     ticketFilePath_ = path;
-    program_.game.fileDialogPath = path;
     opened = loadTicketFile();
   }
   afterReplace(opened || (!saveCancelled_ && newTicketFile()), playbox::Open);
@@ -640,9 +634,10 @@ bool PlayBox::saveTicketFileAs() {
     list_->resetChanged();
   const std::string initial = reportPath(ticketFilePath_, platform::toLatin1(programString(33)));
   std::vector<uint8_t> bytes = savedTicketBytes(ticketImage_);
-  if (!saveAs(program_, this, bytes.data(), bytes.size(), initial, 13, &ticketFileStamp_))
+  std::string written;
+  if (!saveAs(program_, this, bytes.data(), bytes.size(), initial, 13, &ticketFileStamp_, &written))
     return false;
-  ticketFilePath_ = program_.game.fileDialogPath;
+  ticketFilePath_ = written;
   titlePath_ = ticketFilePath_;
   updateTitle();
   giveTicketFileAppearance(program_, this, ticketFilePath_);
@@ -655,13 +650,13 @@ bool PlayBox::importTicketFile() {
   if (!closeTicketFile())
     return false;
   ticketFilePath_ = namePartReplaced(platform::toLatin1(programString(40)).c_str());
-  program_.game.fileDialogPath = ticketFilePath_;
-  if (!runGameFileDialog(program_, this, programString(20), programString(11),
-                         platform::FileDialogMode::Open)) {
+  std::optional<std::string> chosen = runGameFileDialog(program_, this, programString(20), programString(11),
+                                                        platform::FileDialogMode::Open, ticketFilePath_);
+  if (!chosen) {
     saveCancelled_ = true;
     return false;
   }
-  ticketFilePath_ = program_.game.fileDialogPath;
+  ticketFilePath_ = *chosen;
   Outcome<TicketImage> imported =
       zeblo::importTicketFile(ticketFilePath_, program_.game.gameImage.view(), gameFileName_);
   if (!imported.ok()) {

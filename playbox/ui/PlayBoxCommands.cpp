@@ -8,10 +8,11 @@
 #include "playbox/ui/WinnersBoxDialog.h"
 #include "playbox/ui/WinnersCircleWindow.h"
 #include "shell/core/GameBoxCommands.h"
+#include "shell/core/HostedDialogs.h"
 #include "shell/ui/DialogHost.h"
 #include "shell/ui/GameBox.h"
 #include "shell/ui/Program.h"
-#include "statistics/core/HostedDialogs.h"
+#include "textio/core/TicketGame.h"
 
 namespace zeblo::ui {
 
@@ -42,13 +43,10 @@ uint32_t engineClock(void *) { return platform::milliseconds(); }
 PlayBoxCommands::PlayBoxCommands(Program &program, DialogHost &host) : program_(program), host_(host) {
   ZebloSetMessageBoxService(engineMessageBox, nullptr);
   ZebloSetClock(engineClock, nullptr);
-  program_.commandHandlers[command::PlayBox] = [this] { openPlayBox(); };
-  program_.hooks.closePlayBox = [this] { return closePlayBox(); };
-  program_.hooks.openTicketFile = [this](const std::string &path) {
-    openPlayBox();
-    if (playBox_)
-      playBox_->openNamedTicketFile(path);
-  };
+  program_.commands.add(command::PlayBox, [this] { openPlayBox(); });
+  quitCheck_ = program_.addQuitCheck([this] { return closePlayBox(); });
+  fileOpener_ =
+      program_.addFileOpener([this](const std::string &path) { return openCommandLineTickets(path); });
   host_.setFactory(hosted::WinnersBox, [this](const platform::DialogTemplate &t) {
     WinnersBoxDialog::Actions actions;
     actions.saveReport = [this](QWidget *owner) {
@@ -62,9 +60,9 @@ PlayBoxCommands::PlayBoxCommands(Program &program, DialogHost &host) : program_(
 
 PlayBoxCommands::~PlayBoxCommands() {
   delete playBox_.data();
-  program_.commandHandlers.erase(command::PlayBox);
-  program_.hooks.closePlayBox = nullptr;
-  program_.hooks.openTicketFile = nullptr;
+  program_.commands.remove(command::PlayBox);
+  program_.removeQuitCheck(quitCheck_);
+  program_.removeFileOpener(fileOpener_);
   ZebloSetMessageBoxService(nullptr, nullptr);
   ZebloSetClock(nullptr, nullptr);
 }
@@ -87,6 +85,25 @@ void PlayBoxCommands::openPlayBox() {
   playBox_ = new PlayBox(program_, host_);
   playBox_->show();
   playBox_->activateWindow();
+}
+
+// A ticket file on the command line opens its game, found beside it, and the PlayBox with it.
+bool PlayBoxCommands::openCommandLineTickets(const std::string &path) {
+  if (!looksLikeTicketFile(path))
+    return false;
+  Outcome<std::string> gamePath = gameFileOfTicketFile(path);
+  if (!gamePath.ok()) {
+    if (gamePath.message)
+      platform::showMessage(program_.gameBox(), *gamePath.message);
+    return true;
+  }
+  program_.openCommandLineGame(*gamePath.value);
+  if (!program_.game.loaded())
+    return true;
+  openPlayBox();
+  if (playBox_)
+    playBox_->openNamedTicketFile(path);
+  return true;
 }
 
 bool PlayBoxCommands::closePlayBox() {

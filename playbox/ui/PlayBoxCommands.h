@@ -4,6 +4,7 @@
 #pragma once
 
 #include <QPointer>
+#include <string>
 
 namespace zeblo::ui {
 
@@ -24,11 +25,16 @@ public:
   // Closing the GameBox asks the PlayBox first; false when it stays open.
   bool closePlayBox();
   PlayBox *playBox() const;
+  // A ticket file named on the command line: its game, then the PlayBox with the file. False
+  // for a path that is not a ticket file.
+  bool openCommandLineTickets(const std::string &path);
 
 private:
   Program &program_;
   DialogHost &host_;
   QPointer<PlayBox> playBox_;
+  int quitCheck_ = 0;
+  int fileOpener_ = 0;
 };
 
 } // namespace zeblo::ui

@@ -4,6 +4,58 @@
 
 namespace zeblo {
 
+namespace {
+
+struct NamedCommand {
+  std::string_view name;
+  int id;
+};
+
+constexpr NamedCommand kCommandNames[] = {
+    {"open", command::Open},
+    {"newGame", command::NewGame},
+    {"saveAs", command::SaveAs},
+    {"import", command::Import},
+    {"importCsv", command::ImportCsv},
+    {"export", command::Export},
+    {"exit", command::Exit},
+    {"addDraw", command::AddDraw},
+    {"alterDraw", command::AlterDraw},
+    {"eraseDraw", command::EraseDraw},
+    {"generalStatistics", command::GeneralStatistics},
+    {"totalOddEven", command::TotalOddEven},
+    {"selectCombinations", command::SelectCombinations},
+    {"calculateCombinations", command::CalculateCombinations},
+    {"rangeSelector", command::RangeSelector},
+    {"playBox", command::PlayBox},
+    {"viewGame", command::ViewGame},
+    {"changeGame", command::ChangeGame},
+    {"defaultWindows", command::DefaultWindows},
+    {"closingMessage", command::ClosingMessage},
+    {"helpIndex", command::HelpIndex},
+    {"generalHelp", command::GeneralHelp},
+    {"keysHelp", command::KeysHelp},
+    {"usingHelp", command::UsingHelp},
+    {"productInformation", command::ProductInformation},
+    {"buttonsHelp", command::ButtonsHelp},
+};
+
+} // namespace
+
+std::optional<int> commandByName(std::string_view name) {
+  for (const NamedCommand &named : kCommandNames)
+    if (named.name == name)
+      return named.id;
+  return std::nullopt;
+}
+
+std::string_view commandName(int id) {
+  for (const NamedCommand &named : kCommandNames)
+    if (named.id == id)
+      return named.name;
+  return {};
+}
+
 const std::array<QuickButton, 13> &quickButtons() {
   static const std::array<QuickButton, 13> buttons{{
       {402, command::Open, "Open a Game File - Terminates the Current File"},

@@ -54,6 +54,12 @@ constexpr int ButtonsHelp = 428;
 
 namespace zeblo {
 
+// The commands by name ("open", "addDraw", "playBox"...), so that tests and scripts press a
+// menu item or button by what it does rather than by its number.
+std::optional<int> commandByName(std::string_view name);
+// The name of a command id; empty for an id that has none.
+std::string_view commandName(int id);
+
 // Window ids of the GameBox's child controls.
 constexpr int kVerticalScrollBarId = 501;
 constexpr int kStatusFieldId = 388;

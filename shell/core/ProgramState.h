@@ -37,12 +37,12 @@ struct GameState {
   GameImage gameImage; // not loaded() when there is no game
   unsigned cageCount = 0;
   std::string currentGamePath;
-  std::string fileDialogPath;
+  // The file the GameBox's title names; empty ("Untitled") when there is none.
+  std::string titlePath;
   bool noFileYet = true;
   bool openWithoutDialog = false;
   bool rangeErrorsAccepted = false;
   std::vector<char> displayLines; // the draw list, 136 bytes a line; empty when none
-  uint16_t currentCommand = 0;
   // What was last read from or written to currentGamePath, to see changes others made since.
   FileStamp gameFileStamp;
 

@@ -36,28 +36,19 @@ int gameBoxButtonOf(uint16_t command) {
 
 DialogHost::DialogHost(Program &program) : program_(program) {
   program_.dialogHost = this;
-  ProgramHooks &hooks = program_.hooks;
-  previousGameClosed_ = hooks.gameClosed;
-  hooks.gameClosed = [this] {
-    if (previousGameClosed_)
-      previousGameClosed_();
+  GameDocument &document = program_.document;
+  QObject::connect(&document, &GameDocument::closed, &followsGame_, [this] {
     if (QWidget *selector = handle(DialogHandle::RangeSelector))
       closeStatsDialog(selector);
-  };
-  previousResetSelections_ = hooks.resetStatisticsSelections;
-  hooks.resetStatisticsSelections = [this] {
-    range = defaultDrawRange(program_.game.drawCount());
-    if (previousResetSelections_)
-      previousResetSelections_();
-  };
-  program_.commandHandlers[hosted::RangeSelector] = [this] { showRangeSelector(); };
+  });
+  QObject::connect(&document, &GameDocument::drawsChanged, &followsGame_,
+                   [this] { range = defaultDrawRange(program_.game.drawCount()); });
+  program_.commands.add(hosted::RangeSelector, [this] { showRangeSelector(); });
 }
 
 DialogHost::~DialogHost() {
   program_.dialogHost = nullptr;
-  program_.hooks.gameClosed = previousGameClosed_;
-  program_.hooks.resetStatisticsSelections = previousResetSelections_;
-  program_.commandHandlers.erase(hosted::RangeSelector);
+  program_.commands.remove(hosted::RangeSelector);
   destroyDialogs();
 }
 

@@ -6,10 +6,11 @@
 // program's one list of open modeless dialogs: they are destroyed with the GameBox.
 #pragma once
 
+#include "shell/core/HostedDialogs.h"
+#include "shell/core/ModelessDialogRegistry.h"
 #include "statistics/core/DrawRange.h"
-#include "statistics/core/HostedDialogs.h"
-#include "statistics/core/ModelessDialogRegistry.h"
 
+#include <QObject>
 #include <QPointer>
 #include <QWidget>
 #include <cstdint>
@@ -90,8 +91,8 @@ private:
   std::vector<std::function<void(int)>> refreshSteps_;
   RangeCheck rangeCheck_;
   uint16_t opening_ = 0;
-  std::function<void()> previousGameClosed_;
-  std::function<void()> previousResetSelections_;
+  // The context of the connections to the game's signals: they end with the host.
+  QObject followsGame_;
 };
 
 } // namespace zeblo::ui

@@ -12,7 +12,6 @@
 #include "shell/core/ProfileSettings.h"
 #include "shell/core/ShellMessages.h"
 #include "shell/ui/GameFileCommands.h"
-#include "shell/ui/ProductInformationDialog.h"
 #include "shell/ui/Program.h"
 #include "shell/ui/ProgramResources.h"
 
@@ -36,7 +35,6 @@ namespace zeblo::ui {
 namespace {
 
 constexpr int kHorizontalScrollBarId = 0x8009; // the frame's own horizontal scroll bar
-constexpr int kButtonsHelpPanel = 3082;
 constexpr int kGeneralHelpPanel = 2930;
 constexpr platform::WindowPositionRecord kDefaultFramePosition{0, 300, 553, 100, 20, 0, 0, 0, 0};
 // The client's width that shows every quick push button: the row starts one pixel in.
@@ -98,9 +96,10 @@ GameBox::GameBox(Program &program)
   client()->setAutoFillBackground(false);
   client()->setFocusPolicy(Qt::StrongFocus);
   client()->installEventFilter(this);
+  registerShellCommands(program_, *this);
 }
 
-GameBox::~GameBox() = default;
+GameBox::~GameBox() { unregisterShellCommands(program_); }
 
 void GameBox::build() {
   const platform::ResourceModule &resources = program_.resourceModule();
@@ -292,7 +291,7 @@ void GameBox::applyStates(const EnabledStates &states) {
 
 void GameBox::applyEditingLock(bool held) { applyStates(gameEditingStates(held)); }
 
-void GameBox::updateTitle(const QString &base) { ui::updateTitle(program_, this, base); }
+void GameBox::updateTitle(const QString &base) { ui::updateTitle(this, base, program_.game.titlePath); }
 
 void GameBox::enterNoGameState() {
   scroll_.topLine = 0;
@@ -332,8 +331,7 @@ void GameBox::rebuildDrawList() {
     horizontal_->setEnabled(true);
 
   scroll_.afterRebuild(int(view.drawCount()), visibleLines(), int(view.totalPicks()));
-  if (program_.hooks.resetStatisticsSelections)
-    program_.hooks.resetStatisticsSelections();
+  program_.document.announceDrawsChanged();
   updateScrollBars();
   applyStates(afterRebuildStates(view.drawCount()));
   if (program_.editingLock.held())
@@ -624,12 +622,8 @@ bool GameBox::onClose() {
     if (answer != MessageAnswer::Ok)
       return false;
   }
-  if (program_.hooks.closePlayBox && !program_.hooks.closePlayBox())
+  if (!program_.mayQuit())
     return false;
-  if (program_.hooks.closeNumberCycle)
-    program_.hooks.closeNumberCycle();
-  if (program_.hooks.closeCombinations)
-    program_.hooks.closeCombinations();
   program_.destroyModelessDialogs();
   list_->setBackground(QPixmap());
   QMetaObject::invokeMethod(
@@ -642,61 +636,7 @@ bool GameBox::onClose() {
 void GameBox::onCommand(int id) {
   if (const QuickButton *quick = quickButton(id))
     id = quick->command;
-  switch (id) {
-  case command::Open:
-    openGameCommand(program_, *this);
-    break;
-  case command::NewGame:
-    newGameCommand(program_, *this);
-    break;
-  case command::SaveAs:
-    saveGameAsCommand(program_, *this);
-    break;
-  case command::Import:
-    importGameCommand(program_, *this);
-    break;
-  case command::Exit:
-    post(platform::WindowMessage::close());
-    break;
-  case command::AddDraw:
-  case command::AlterDraw:
-  case command::EraseDraw:
-    drawCommand(program_, *this, id);
-    break;
-  case command::ChangeGame:
-    changeGameCommand(program_, *this);
-    break;
-  case command::DefaultWindows:
-    defaultWindowsCommand(program_, *this);
-    break;
-  case command::ClosingMessage:
-    closingMessageCommand(program_, *this);
-    break;
-  case command::HelpIndex:
-    program_.help().helpIndex(this);
-    break;
-  case command::GeneralHelp:
-    program_.help().generalHelp(this);
-    break;
-  case command::KeysHelp:
-    program_.help().keysHelp(this);
-    break;
-  case command::UsingHelp:
-    program_.help().usingHelp(this);
-    break;
-  case command::ProductInformation:
-    runProductInformationDialog(program_, this);
-    break;
-  case command::ButtonsHelp:
-    program_.help().displayPanel(kButtonsHelpPanel, this);
-    break;
-  default:
-    if (auto handler = program_.commandHandlers.find(id); handler != program_.commandHandlers.end()) {
-      program_.game.currentCommand = uint16_t(id);
-      handler->second();
-    }
-    break;
-  }
+  program_.commands.run(id);
 }
 
 void GameBox::showChangedGame() {

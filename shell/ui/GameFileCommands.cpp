@@ -2,7 +2,6 @@
 
 #include "base/FileIo.h"
 #include "base/FileNames.h"
-#include "editing/core/EditingMessages.h"
 #include "gamefile/core/DrawCheck.h"
 #include "gamefile/core/GameFile.h"
 #include "gamefile/core/GameFileNames.h"
@@ -12,9 +11,9 @@
 #include "shell/core/ShellMessages.h"
 #include "shell/ui/DesktopAppearance.h"
 #include "shell/ui/GameBox.h"
+#include "shell/ui/ProductInformationDialog.h"
 #include "shell/ui/Program.h"
 #include "shell/ui/ProgramResources.h"
-#include "textio/core/GameTextImport.h"
 
 #include <QFileInfo>
 #include <QWidget>
@@ -25,6 +24,7 @@ namespace {
 
 constexpr int kOpenDialogHelpPanel = 3098;
 constexpr int kSaveAsDialogHelpPanel = 3099;
+constexpr int kButtonsHelpPanel = 3082;
 
 void show(QWidget *owner, const Message &message) { platform::showMessage(owner, message); }
 
@@ -38,58 +38,10 @@ bool writablePath(const std::string &path) {
   return folder.isDir() && folder.isWritable();
 }
 
-enum class LoadedBy { Open, Import, NewGame };
-
-// Shows a game just opened, imported or created: a game that was read must pass the draw check
-// first; the list is rebuilt, a game that was written gets the saved notice, and Save As (and
-// for a new game the PlayBox) becomes available.
-void showLoadedGame(Program &program, GameBox &box, LoadedBy how) {
-  if (how != LoadedBy::NewGame && !checkGameDraws(program, &box)) {
-    program.closeGame();
-    return;
-  }
-  box.rebuildDrawList();
-  if (how != LoadedBy::Open)
-    box.setSavedNoticePending();
-  box.client()->update();
-  if (how == LoadedBy::NewGame) {
-    box.enableMenuItem(command::PlayBox, true);
-    if (program.hooks.resetBucket)
-      program.hooks.resetBucket();
-  }
-  box.enableMenuItem(command::SaveAs, true);
-}
-
-} // namespace
-
 void openGameCommand(Program &program, GameBox &box) {
-  program.game.currentCommand = command::Open;
   program.closeGame();
   if (openGame(program, &box, &box))
     showLoadedGame(program, box, LoadedBy::Open);
-}
-
-void newGameCommand(Program &program, GameBox &box) {
-  ProgramHooks &hooks = program.hooks;
-  if (!hooks.runGameInformation || !hooks.runDrawDialog)
-    return;
-  GameState &game = program.game;
-  game.currentCommand = command::NewGame;
-  program.closeGame();
-  Outcome<GameImage> created = GameImage::createNew();
-  if (!created.ok()) {
-    if (created.message)
-      show(&box, *created.message);
-    return;
-  }
-  game.gameImage = std::move(*created.value);
-  game.cageCount = game.gameImage.cageCount();
-  if (hooks.runGameInformation(command::NewGame) == 0 || hooks.runDrawDialog(command::AlterDraw) == 0) {
-    program.closeGame();
-    return;
-  }
-  game.cageCount = game.gameImage.cageCount();
-  showLoadedGame(program, box, LoadedBy::NewGame);
 }
 
 void saveGameAsCommand(Program &program, GameBox &box) {
@@ -99,43 +51,8 @@ void saveGameAsCommand(Program &program, GameBox &box) {
   const std::string initial = fileDialogStartName(
       game.currentGamePath, false, platform::toLatin1(programString(programstring::GameFilePattern)));
   if (saveAs(program, &box, game.gameImage.data(), game.gameImage.usedLength(), initial,
-             programstring::SaveAsTitle)) {
-    game.currentGamePath = game.fileDialogPath;
+             programstring::SaveAsTitle))
     box.showStatusFor(command::SaveAs);
-  }
-}
-
-void importGameCommand(Program &program, GameBox &box) {
-  if (!program.hooks.importGame)
-    return;
-  program.game.currentCommand = command::Import;
-  program.closeGame();
-  if (program.hooks.importGame())
-    showLoadedGame(program, box, LoadedBy::Import);
-}
-
-void drawCommand(Program &program, GameBox &box, int id) {
-  if (!program.hooks.runDrawDialog || !program.game.loaded())
-    return;
-  program.game.currentCommand = uint16_t(id);
-  if (program.hooks.runDrawDialog(id) == 1) {
-    box.rebuildDrawList();
-    box.setSavedNoticePending();
-    box.client()->update();
-  }
-}
-
-void changeGameCommand(Program &program, GameBox &box) {
-  if (!program.hooks.runGameInformation || !program.game.loaded())
-    return;
-  program.game.currentCommand = command::ChangeGame;
-  if (platform::showMessage(&box, changeWarningMessage()) != MessageAnswer::Yes)
-    return;
-  if (program.hooks.runGameInformation(command::ChangeGame) == 1) {
-    if (program.hooks.resetBucket)
-      program.hooks.resetBucket(); // the cages' ranges may have changed
-    box.showChangedGame();
-  }
 }
 
 void defaultWindowsCommand(Program &program, GameBox &box) {
@@ -150,20 +67,67 @@ void closingMessageCommand(Program &program, GameBox &box) {
   setClosingMessageWanted(program.settings(), answer == MessageAnswer::Yes);
 }
 
-bool runGameFileDialog(Program &program, QWidget *owner, const QString &title, const QString &okText,
-                       platform::FileDialogMode mode) {
+// The commands the GameBox runs itself.
+constexpr int kShellCommands[] = {command::Open,           command::SaveAs,
+                                  command::Exit,           command::DefaultWindows,
+                                  command::ClosingMessage, command::HelpIndex,
+                                  command::GeneralHelp,    command::KeysHelp,
+                                  command::UsingHelp,      command::ProductInformation,
+                                  command::ButtonsHelp};
+
+} // namespace
+
+void registerShellCommands(Program &program, GameBox &box) {
+  CommandRegistry &commands = program.commands;
+  HelpSupport &help = program.help();
+  commands.add(command::Open, [&program, &box] { openGameCommand(program, box); });
+  commands.add(command::SaveAs, [&program, &box] { saveGameAsCommand(program, box); });
+  commands.add(command::Exit, [&box] { box.post(platform::WindowMessage::close()); });
+  commands.add(command::DefaultWindows, [&program, &box] { defaultWindowsCommand(program, box); });
+  commands.add(command::ClosingMessage, [&program, &box] { closingMessageCommand(program, box); });
+  commands.add(command::HelpIndex, [&help, &box] { help.helpIndex(&box); });
+  commands.add(command::GeneralHelp, [&help, &box] { help.generalHelp(&box); });
+  commands.add(command::KeysHelp, [&help, &box] { help.keysHelp(&box); });
+  commands.add(command::UsingHelp, [&help, &box] { help.usingHelp(&box); });
+  commands.add(command::ProductInformation, [&program, &box] { runProductInformationDialog(program, &box); });
+  commands.add(command::ButtonsHelp, [&help, &box] { help.displayPanel(kButtonsHelpPanel, &box); });
+}
+
+void unregisterShellCommands(Program &program) {
+  for (int id : kShellCommands)
+    program.commands.remove(id);
+}
+
+void showLoadedGame(Program &program, GameBox &box, LoadedBy how) {
+  if (how != LoadedBy::NewGame && !checkGameDraws(program, &box)) {
+    program.closeGame();
+    return;
+  }
+  box.rebuildDrawList();
+  if (how != LoadedBy::Open)
+    box.setSavedNoticePending();
+  box.client()->update();
+  if (how == LoadedBy::NewGame) {
+    box.enableMenuItem(command::PlayBox, true);
+    program.document.announceLoaded();
+  }
+  box.enableMenuItem(command::SaveAs, true);
+}
+
+std::optional<std::string> runGameFileDialog(Program &program, QWidget *owner, const QString &title,
+                                             const QString &okText, platform::FileDialogMode mode,
+                                             const std::string &initialPath) {
   platform::FileDialogRequest request;
   request.mode = mode;
   request.title = title;
   request.okText = okText;
-  request.initialPath = platform::fromLatin1(program.game.fileDialogPath);
+  request.initialPath = platform::fromLatin1(initialPath);
   int panel = mode == platform::FileDialogMode::Open ? kOpenDialogHelpPanel : kSaveAsDialogHelpPanel;
   request.help = [&program, owner, panel] { program.help().displayPanel(panel, owner); };
   std::optional<QString> chosen = platform::runFileDialog(owner, request);
   if (!chosen)
-    return false;
-  program.game.fileDialogPath = platform::toLatin1(*chosen);
-  return true;
+    return std::nullopt;
+  return platform::toLatin1(*chosen);
 }
 
 bool openGame(Program &program, QWidget *frame, QWidget *owner) {
@@ -174,17 +138,20 @@ bool openGame(Program &program, QWidget *frame, QWidget *owner) {
     game.currentGamePath =
         fileDialogStartName(game.currentGamePath, game.noFileYet,
                             platform::toLatin1(programString(programstring::GameFilePattern)));
-  game.fileDialogPath = game.currentGamePath;
+  std::string path = game.currentGamePath;
   if (!game.openWithoutDialog) {
-    if (!runGameFileDialog(program, owner, title, okText, platform::FileDialogMode::Open))
+    std::optional<std::string> chosen =
+        runGameFileDialog(program, owner, title, okText, platform::FileDialogMode::Open, path);
+    if (!chosen)
       return false;
+    path = *chosen;
     if (owner)
       owner->update();
   }
   game.openWithoutDialog = false;
 
   FileStamp stamp;
-  Outcome<GameImage> opened = openGameFile(game.fileDialogPath, &stamp);
+  Outcome<GameImage> opened = openGameFile(path, &stamp);
   if (!opened.ok()) {
     if (opened.message) {
       show(owner, *opened.message);
@@ -197,12 +164,12 @@ bool openGame(Program &program, QWidget *frame, QWidget *owner) {
   game.gameFileStamp = stamp;
   // The opened file is the current game file: later edits are written to it, and the next
   // open dialog starts in its folder.
-  game.currentGamePath = game.fileDialogPath;
-  updateTitle(program, frame, programString(programstring::GameBoxTitle));
+  game.currentGamePath = path;
+  game.titlePath = path;
+  updateTitle(frame, programString(programstring::GameBoxTitle), game.titlePath);
   game.noFileYet = false;
   game.cageCount = game.gameImage.cageCount();
-  if (program.hooks.resetBucket)
-    program.hooks.resetBucket();
+  program.document.announceLoaded();
   return true;
 }
 
@@ -239,7 +206,6 @@ SaveOutcome saveGameElsewhere(Program &program, QWidget *owner) {
   if (!saveAs(program, owner, game.gameImage.data(), game.gameImage.usedLength(), initial,
               programstring::SaveAsTitle))
     return SaveOutcome::Withheld;
-  game.currentGamePath = game.fileDialogPath;
   return SaveOutcome::Saved;
 }
 
@@ -268,17 +234,19 @@ namespace {
 // existing file is overwritten); nothing when the user gives up or the path cannot be written.
 std::optional<std::string> chooseSaveTarget(Program &program, QWidget *owner, const std::string &initialName,
                                             int titleStringId, bool isGame, SavedGameName &gameName) {
-  GameState &game = program.game;
   QString title = programString(titleStringId).left(50);
   QString okText = programString(programstring::SaveButton);
-  game.fileDialogPath = initialName;
+  std::string dialogPath = initialName;
   for (;;) {
-    if (!runGameFileDialog(program, owner, title, okText, platform::FileDialogMode::SaveAs))
+    std::optional<std::string> chosen =
+        runGameFileDialog(program, owner, title, okText, platform::FileDialogMode::SaveAs, dialogPath);
+    if (!chosen)
       return std::nullopt;
+    dialogPath = *chosen;
     // The path that will be written: a game's name follows the naming rule of game files.
     if (isGame)
-      gameName = savedGameName(game.fileDialogPath);
-    std::string target = isGame ? gameName.path : game.fileDialogPath;
+      gameName = savedGameName(dialogPath);
+    std::string target = isGame ? gameName.path : dialogPath;
     if (!writablePath(target)) {
       show(owner, cannotOpenOutputFileMessage());
       return std::nullopt;
@@ -308,7 +276,7 @@ bool saveAs(Program &program, QWidget *owner, const std::function<std::string(co
 }
 
 bool saveAs(Program &program, QWidget *owner, const void *buffer, size_t length,
-            const std::string &initialName, int titleStringId, FileStamp *stamp) {
+            const std::string &initialName, int titleStringId, FileStamp *stamp, std::string *writtenPath) {
   GameState &game = program.game;
   const bool isGame = game.loaded() && buffer == game.gameImage.data();
   SavedGameName gameName;
@@ -319,15 +287,18 @@ bool saveAs(Program &program, QWidget *owner, const void *buffer, size_t length,
   const std::string target = *chosen;
 
   if (isGame) {
-    game.fileDialogPath = gameName.path;
+    game.titlePath = gameName.path;
     recordFileName(game.gameImage.header(), gameName.fileName);
     if (program.gameBox())
-      updateTitle(program, program.gameBox(), programString(programstring::GameBoxTitle));
+      updateTitle(program.gameBox(), programString(programstring::GameBoxTitle), game.titlePath);
   }
   if (!writeBuffer(program, owner, buffer, length, target, isGame ? &game.gameFileStamp : stamp))
     return false;
+  if (writtenPath)
+    *writtenPath = target;
   if (!isGame)
     return true;
+  game.currentGamePath = target;
   giveGameFileAppearance(program, target);
   return true;
 }
@@ -340,34 +311,10 @@ bool checkGameDraws(Program &program, QWidget *owner) {
                     [owner](const Message &message) { return platform::showMessage(owner, message); });
 }
 
-void updateTitle(Program &program, QWidget *frame, const QString &base) {
+void updateTitle(QWidget *frame, const QString &base, const std::string &path) {
   if (!frame)
     return;
-  std::string text = titleText(platform::toLatin1(base), program.game.fileDialogPath);
-  frame->setWindowTitle(platform::fromLatin1(text));
-}
-
-bool adoptImportedGame(Program &program, QWidget *owner, GameImage imported, const std::string &sourcePath) {
-  GameState &game = program.game;
-  game.gameImage = std::move(imported);
-  game.cageCount = game.gameImage.cageCount();
-  if (program.hooks.resetBucket)
-    program.hooks.resetBucket();
-  if (!program.hooks.runGameInformation || program.hooks.runGameInformation(command::Import) != 1) {
-    program.closeGame();
-    return false;
-  }
-  const std::string initialName = folderOf(sourcePath) + importedGameFileName(sourcePath);
-  if (!saveAs(program, owner, game.gameImage.data(), game.gameImage.usedLength(), initialName,
-              programstring::ImportTitle)) {
-    program.closeGame();
-    return false;
-  }
-  game.currentGamePath = game.fileDialogPath;
-  if (owner)
-    updateTitle(program, owner, QString::fromLatin1(gameBoxTitleBase));
-  game.noFileYet = false;
-  return true;
+  frame->setWindowTitle(platform::fromLatin1(titleText(platform::toLatin1(base), path)));
 }
 
 } // namespace zeblo::ui

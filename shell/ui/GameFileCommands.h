@@ -1,7 +1,8 @@
-// Moving the game between files and the program: the GameBox's game commands (Open, New,
-// Save As, Import, the draw commands, Change, and the window settings), Open game with the file
-// dialog (or the path of the command line), the whole-buffer write, Save As with its overwrite
-// question, the draw check as the windows run it, and the GameBox title bar.
+// Moving the game between files and the program: the GameBox's own commands (Open, Save As, the
+// window settings, help), Open game with the file dialog (or the path of the command line), the
+// whole-buffer write, Save As with its overwrite question, the draw check as the windows run it,
+// and the GameBox title bar. The commands that need the editing dialogs or the text formats are
+// registered by their own parts of the program.
 #pragma once
 
 #include "base/FileIo.h"
@@ -22,20 +23,21 @@ namespace zeblo::ui {
 class GameBox;
 class Program;
 
-// The commands of the GameBox's menus and buttons.
-void openGameCommand(Program &program, GameBox &box);
-void newGameCommand(Program &program, GameBox &box);
-void saveGameAsCommand(Program &program, GameBox &box);
-void importGameCommand(Program &program, GameBox &box);
-void drawCommand(Program &program, GameBox &box, int id); // Add, Alter or Erase draw
-void changeGameCommand(Program &program, GameBox &box);
-void defaultWindowsCommand(Program &program, GameBox &box);
-void closingMessageCommand(Program &program, GameBox &box);
+// Registers the GameBox's own commands in program.commands; unregisterShellCommands takes them
+// out again (the GameBox is going).
+void registerShellCommands(Program &program, GameBox &box);
+void unregisterShellCommands(Program &program);
 
-// Runs the file dialog with program.game.fileDialogPath as its initial name; true after OK,
-// with the chosen path in fileDialogPath.
-bool runGameFileDialog(Program &program, QWidget *owner, const QString &title, const QString &okText,
-                       platform::FileDialogMode mode);
+// Shows a game just opened, imported or created: a game that was read must pass the draw check
+// first; the list is rebuilt, a game that was written gets the saved notice, and Save As (and
+// for a new game the PlayBox) becomes available.
+enum class LoadedBy { Open, Import, NewGame };
+void showLoadedGame(Program &program, GameBox &box, LoadedBy how);
+
+// Runs the file dialog starting on initialPath; the chosen path after OK, nothing otherwise.
+std::optional<std::string> runGameFileDialog(Program &program, QWidget *owner, const QString &title,
+                                             const QString &okText, platform::FileDialogMode mode,
+                                             const std::string &initialPath);
 
 // Reads the game file into program.game (after Close game by the caller). True when a game was
 // read and its signature is right.
@@ -60,10 +62,12 @@ SaveOutcome writeGameFile(Program &program, QWidget *owner);
 
 // Save As for every file the program writes. When buffer is the game image, the naming rule of
 // game files applies to the chosen path before anything else: the question "Overwrite File?"
-// is about the path that is finally written, and the game records its new name (and the stamp of
-// the saved file). stamp (when given) describes what was written.
+// is about the path that is finally written, the title names it, and once written it is the
+// current game file (with the stamp of the saved file). stamp (when given) describes what was
+// written. writtenPath (when given) receives the path that was written.
 bool saveAs(Program &program, QWidget *owner, const void *buffer, size_t length,
-            const std::string &initialName, int titleStringId, FileStamp *stamp = nullptr);
+            const std::string &initialName, int titleStringId, FileStamp *stamp = nullptr,
+            std::string *writtenPath = nullptr);
 // Save As of a file whose bytes depend on the path chosen (a picture whose type follows its name).
 bool saveAs(Program &program, QWidget *owner,
             const std::function<std::string(const std::string &path)> &content,
@@ -72,12 +76,8 @@ bool saveAs(Program &program, QWidget *owner,
 // Runs the draw check on the current game, showing its messages. True when the game may stay.
 bool checkGameDraws(Program &program, QWidget *owner);
 
-// Takes an imported game as the current one: the Bucket is reset, Game Information confirms it
-// in Import mode and Save As titled "Import" names its file beside sourcePath. Cancelling either
-// closes the game. True when the game was saved and is now the current game.
-bool adoptImportedGame(Program &program, QWidget *owner, GameImage imported, const std::string &sourcePath);
-
-// base + " - " + fileDialogPath (or "Untitled"), at most 59 characters, on the frame's title bar.
-void updateTitle(Program &program, QWidget *frame, const QString &base);
+// base + " - " + path (or "Untitled" when it is empty), at most 59 characters, on the frame's
+// title bar.
+void updateTitle(QWidget *frame, const QString &base, const std::string &path);
 
 } // namespace zeblo::ui

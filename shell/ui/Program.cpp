@@ -13,7 +13,6 @@
 #include "shell/ui/GameBox.h"
 #include "shell/ui/GameFileCommands.h"
 #include "shell/ui/ProgramResources.h"
-#include "textio/core/TicketGame.h"
 
 #include <QApplication>
 #include <QCoreApplication>
@@ -23,7 +22,8 @@
 namespace zeblo::ui {
 
 Program::Program(ProgramOptions options) : options_(std::move(options)) {
-  hooks.resetBucket = [this] { zeblo::resetBucket(bucket, game.gameImage.view()); };
+  QObject::connect(&document, &GameDocument::loaded,
+                   [this] { zeblo::resetBucket(bucket, game.gameImage.view()); });
 }
 
 Program::~Program() {
@@ -99,26 +99,44 @@ std::optional<int> Program::start(const std::vector<std::string> &arguments) {
 
   // 18: the game file of the command line.
   std::vector<std::string> rest(arguments.begin() + (arguments.empty() ? 0 : 1), arguments.end());
-  if (std::optional<std::string> file = gameFileFromArguments(rest)) {
-    if (looksLikeTicketFile(*file))
-      openCommandLineTickets(*file);
-    else
-      openCommandLineGame(*file);
-  }
+  if (std::optional<std::string> file = gameFileFromArguments(rest))
+    openCommandLineFile(*file);
   return std::nullopt;
 }
 
-// A ticket file on the command line opens its game, found beside it, and the PlayBox with it.
-void Program::openCommandLineTickets(const std::string &path) {
-  Outcome<std::string> gamePath = gameFileOfTicketFile(path);
-  if (!gamePath.ok()) {
-    if (gamePath.message)
-      platform::showMessage(gameBox_.get(), *gamePath.message);
-    return;
-  }
-  openCommandLineGame(*gamePath.value);
-  if (game.loaded() && hooks.openTicketFile)
-    hooks.openTicketFile(path);
+void Program::openCommandLineFile(const std::string &path) {
+  // A copy: an opener may add or remove openers.
+  auto openers = fileOpeners_;
+  for (const auto &[key, opener] : openers)
+    if (opener(path))
+      return;
+  openCommandLineGame(path);
+}
+
+int Program::addQuitCheck(std::function<bool()> check) {
+  quitChecks_.emplace_back(nextKey_, std::move(check));
+  return nextKey_++;
+}
+
+void Program::removeQuitCheck(int key) {
+  std::erase_if(quitChecks_, [key](const auto &entry) { return entry.first == key; });
+}
+
+bool Program::mayQuit() const {
+  auto checks = quitChecks_;
+  for (const auto &[key, check] : checks)
+    if (!check())
+      return false;
+  return true;
+}
+
+int Program::addFileOpener(std::function<bool(const std::string &)> opener) {
+  fileOpeners_.emplace_back(nextKey_, std::move(opener));
+  return nextKey_++;
+}
+
+void Program::removeFileOpener(int key) {
+  std::erase_if(fileOpeners_, [key](const auto &entry) { return entry.first == key; });
 }
 
 void Program::openCommandLineGame(const std::string &path) {
@@ -160,11 +178,10 @@ void Program::earlyExit() {
 
 void Program::closeGame() {
   game.rangeErrorsAccepted = false;
-  game.fileDialogPath.clear();
+  game.titlePath.clear();
   if (gameBox_)
     gameBox_->enterNoGameState();
-  if (hooks.gameClosed)
-    hooks.gameClosed();
+  document.announceClosed();
   game.release();
 }
 

@@ -8,6 +8,8 @@
 #include "playbox/core/Bucket.h"
 #include "shell/core/GameEditingLock.h"
 #include "shell/core/ProgramState.h"
+#include "shell/ui/CommandRegistry.h"
+#include "shell/ui/GameDocument.h"
 #include "shell/ui/HelpSupport.h"
 #include "shell/ui/ProfileAdapter.h"
 
@@ -27,32 +29,6 @@ namespace zeblo::ui {
 
 class DialogHost;
 class GameBox;
-
-// Entry points into windows outside the shell, set by the code that creates them. A hook that is
-// not set leaves its command doing nothing.
-struct ProgramHooks {
-  // The modal Game Information dialog and draw dialog, in the mode of currentCommand; they end
-  // with 1 when the game was defined or changed (and written), else 0.
-  std::function<int(int mode)> runGameInformation;
-  std::function<int(int mode)> runDrawDialog;
-  // Game text import into program.game; true when a game was read (and saved).
-  std::function<bool()> importGame;
-  // Called when a game was opened, imported, created or changed: the Bucket starts afresh
-  // (the program installs the reset of `bucket`).
-  std::function<void()> resetBucket;
-  // Called by each rebuild of the draw list: the statistics selections take their defaults.
-  std::function<void()> resetStatisticsSelections;
-  // Called by Close game: the Draw Range Selector closes and the statistics work block goes.
-  std::function<void()> gameClosed;
-  // Closing the GameBox: the PlayBox may refuse (false keeps the program running); the number
-  // cycle and combination windows close.
-  std::function<bool()> closePlayBox;
-  std::function<void()> closeNumberCycle;
-  std::function<void()> closeCombinations;
-  // Opens the PlayBox with the ticket file at the path, for the game open now (the command line's
-  // ticket file).
-  std::function<void(const std::string &path)> openTicketFile;
-};
 
 // Settings that tests and main() may change before start().
 struct ProgramOptions {
@@ -77,13 +53,14 @@ public:
 
   // The state the windows share.
   StartupPaths paths;
-  GameState game;
+  // The current game and its signals; game is its state.
+  GameDocument document;
+  GameState &game = document.state;
   GameEditingLock editingLock;
   // The Bucket of the PlayBox; it outlives its window and is reset with every new game.
   BucketState bucket;
-  ProgramHooks hooks;
-  // Command handlers that windows outside the shell install, by command id.
-  std::map<int, std::function<void()>> commandHandlers;
+  // Who runs each command of the GameBox's menus, accelerators and buttons.
+  CommandRegistry commands;
   // The host of the modeless dialogs while one exists; its registry's windows are destroyed when
   // the GameBox closes.
   DialogHost *dialogHost = nullptr;
@@ -107,10 +84,23 @@ public:
   void lockGameEditing(bool lock);
   // Destroys every window in the dialog host's registry and clears it.
   void destroyModelessDialogs();
+  // Opens the game file named on the command line, as Open does without its dialog.
+  void openCommandLineGame(const std::string &path);
+
+  // Checks run in the order they were added when the GameBox closes: one that returns false
+  // keeps the program running, and the checks after it do not run. Each returns a key for
+  // removeQuitCheck.
+  int addQuitCheck(std::function<bool()> check);
+  void removeQuitCheck(int key);
+  bool mayQuit() const;
+
+  // Openers of a file named on the command line that is not a game file: the first that takes
+  // the path (returns true) opens it; a path none takes is opened as a game file.
+  int addFileOpener(std::function<bool(const std::string &path)> opener);
+  void removeFileOpener(int key);
 
 private:
-  void openCommandLineGame(const std::string &path);
-  void openCommandLineTickets(const std::string &path);
+  void openCommandLineFile(const std::string &path);
   void earlyExit();
 
   ProgramOptions options_;
@@ -120,6 +110,9 @@ private:
   HelpSupport help_;
   platform::ResourceModule resourceModule_;
   std::unique_ptr<GameBox> gameBox_;
+  int nextKey_ = 1;
+  std::vector<std::pair<int, std::function<bool()>>> quitChecks_;
+  std::vector<std::pair<int, std::function<bool(const std::string &)>>> fileOpeners_;
 };
 
 // The window-system failure report: a 1000 Hz beep for 200 ms, the error text in a box titled

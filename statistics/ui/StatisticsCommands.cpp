@@ -1,10 +1,10 @@
 #include "statistics/ui/StatisticsCommands.h"
 
 #include "shell/core/GameBoxCommands.h"
+#include "shell/core/HostedDialogs.h"
 #include "shell/ui/DialogHost.h"
 #include "shell/ui/GameBox.h"
 #include "shell/ui/Program.h"
-#include "statistics/core/HostedDialogs.h"
 #include "statistics/ui/CalculateCombinationsDialog.h"
 #include "statistics/ui/GeneralStatisticsDialog.h"
 #include "statistics/ui/NumberCycleWindow.h"
@@ -33,62 +33,43 @@ StatisticsCommands::StatisticsCommands(Program &program, DialogHost &host) : pro
     return new SelectCombinationsDialog(t, *this);
   });
   for (uint16_t command : {hosted::TotalOddEven, hosted::GeneralStatistics, hosted::SelectCombinations})
-    program_.commandHandlers[command] = [this, command] {
+    program_.commands.add(command, [this, command] {
       if (program_.game.loaded())
         host_.openStatsDialog(gameBoxClient(), command);
-    };
-  program_.commandHandlers[command::CalculateCombinations] = [this] {
+    });
+  program_.commands.add(command::CalculateCombinations, [this] {
     if (program_.game.loaded())
       openCalculateDialog();
-  };
+  });
   // The refresh sequence outlives nothing: the step does nothing once these commands are gone.
   std::weak_ptr<int> alive = alive_;
   host_.addRefreshStep([this, alive](int control) {
     if (alive.lock())
       refresh(control);
   });
-  installHooks();
+  followGame();
 }
 
 StatisticsCommands::~StatisticsCommands() {
   alive_.reset();
   closeAll();
-  ProgramHooks &hooks = program_.hooks;
-  hooks.gameClosed = previousGameClosed_;
-  hooks.resetStatisticsSelections = previousResetSelections_;
-  hooks.closeNumberCycle = previousCloseNumberCycle_;
-  hooks.closeCombinations = previousCloseCombinations_;
+  program_.removeQuitCheck(quitCheck_);
   for (int command : {int(hosted::TotalOddEven), int(hosted::GeneralStatistics),
                       int(hosted::SelectCombinations), command::CalculateCombinations})
-    program_.commandHandlers.erase(command);
+    program_.commands.remove(command);
 }
 
-void StatisticsCommands::installHooks() {
-  ProgramHooks &hooks = program_.hooks;
-  previousGameClosed_ = hooks.gameClosed;
-  hooks.gameClosed = [this] {
-    closeAll();
-    if (previousGameClosed_)
-      previousGameClosed_();
-  };
-  previousResetSelections_ = hooks.resetStatisticsSelections;
-  hooks.resetStatisticsSelections = [this] {
-    if (previousResetSelections_)
-      previousResetSelections_();
-    resetSelections();
-  };
-  previousCloseNumberCycle_ = hooks.closeNumberCycle;
-  hooks.closeNumberCycle = [this] {
+// The statistics windows close with the game and the GameBox, and their selections take their
+// defaults with every new draw list.
+void StatisticsCommands::followGame() {
+  GameDocument &document = program_.document;
+  QObject::connect(&document, &GameDocument::closed, &followsGame_, [this] { closeAll(); });
+  QObject::connect(&document, &GameDocument::drawsChanged, &followsGame_, [this] { resetSelections(); });
+  quitCheck_ = program_.addQuitCheck([this] {
     closeCycleWindow();
-    if (previousCloseNumberCycle_)
-      previousCloseNumberCycle_();
-  };
-  previousCloseCombinations_ = hooks.closeCombinations;
-  hooks.closeCombinations = [this] {
     closeCalculateDialog();
-    if (previousCloseCombinations_)
-      previousCloseCombinations_();
-  };
+    return true;
+  });
 }
 
 GameView StatisticsCommands::game() const { return program_.game.gameImage.view(); }

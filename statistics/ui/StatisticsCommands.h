@@ -11,6 +11,7 @@
 #include "statistics/core/RankPositions.h"
 #include "statistics/core/Rankings.h"
 
+#include <QObject>
 #include <QPointer>
 #include <cstdint>
 #include <functional>
@@ -79,17 +80,16 @@ public:
 private:
   void refresh(int control);
   void resetSelections();
-  void installHooks();
+  void followGame();
 
   Program &program_;
   DialogHost &host_;
   QPointer<CalculateCombinationsDialog> calculate_;
   QPointer<NumberCycleWindow> cycle_;
   std::shared_ptr<int> alive_ = std::make_shared<int>(0);
-  std::function<void()> previousGameClosed_;
-  std::function<void()> previousResetSelections_;
-  std::function<void()> previousCloseNumberCycle_;
-  std::function<void()> previousCloseCombinations_;
+  // The context of the connections to the game's signals: they end with these commands.
+  QObject followsGame_;
+  int quitCheck_ = 0;
 };
 
 } // namespace zeblo::ui

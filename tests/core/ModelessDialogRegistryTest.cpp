@@ -1,5 +1,5 @@
-#include "statistics/core/ModelessDialogRegistry.h"
-#include "statistics/core/HostedDialogs.h"
+#include "shell/core/ModelessDialogRegistry.h"
+#include "shell/core/HostedDialogs.h"
 
 #include <gtest/gtest.h>
 

@@ -3,6 +3,8 @@
 // a way to act on the modal dialog that a command opens.
 #pragma once
 
+#include "support/GameBoxFixture.h"
+
 #include "editing/ui/GameEditingCommands.h"
 #include "gamefile/core/GameImage.h"
 #include "platform/Beep.h"
@@ -16,6 +18,7 @@
 #include "shell/ui/GameBox.h"
 #include "shell/ui/Program.h"
 #include "statistics/ui/RangeSelectorDialog.h"
+#include "textio/ui/GameTextCommands.h"
 
 #include <QAbstractButton>
 #include <QApplication>
@@ -41,12 +44,14 @@ public:
     host = std::make_unique<ui::DialogHost>(*program);
     ui::installRangeSelector(*host);
     editing = std::make_unique<ui::GameEditingCommands>(*program, *host);
+    gameText = std::make_unique<ui::GameTextCommands>(*program);
     std::optional<int> ended = program->start({ZEBLO_BIN_DIR "/pmzeblo"});
     if (ended)
       qFatal("the program did not start");
   }
   ~EditingFixture() {
     program->shutdown();
+    gameText.reset();
     editing.reset();
     host.reset();
   }
@@ -62,7 +67,7 @@ public:
     file.write(reinterpret_cast<const char *>(image.data()), qsizetype(image.usedLength()));
     file.close();
     platform::FileDialogScript files{path(name)};
-    box().onCommand(command::Open);
+    test::pressCommand(box(), "open");
   }
 
   // Runs the command; each step acts on the next modal dialog it opens, in order.
@@ -74,7 +79,11 @@ public:
     // The poll re-arms itself through a weak reference: a strong one would keep it (and all it
     // holds) alive for ever.
     std::weak_ptr<std::function<void()>> self = poll;
-    *poll = [queue, seen, self] {
+    // A dialog that never comes ends the test after ten seconds, not at the test runner's limit.
+    auto polls = std::make_shared<int>(0);
+    *poll = [queue, seen, self, polls] {
+      if (++*polls > 2000)
+        qFatal("a modal dialog expected by the test did not open within ten seconds");
       auto *dialog = qobject_cast<platform::TemplateDialog *>(QApplication::activeModalWidget());
       if (dialog && !seen->contains(dialog) && !queue->empty()) {
         seen->append(dialog);
@@ -86,7 +95,7 @@ public:
         QTimer::singleShot(5, *again);
     };
     QTimer::singleShot(0, *poll);
-    box().onCommand(command);
+    test::pressCommand(box(), command);
     if (!queue->empty())
       qFatal("a modal dialog expected by the test did not open");
   }
@@ -100,6 +109,7 @@ public:
   std::unique_ptr<ui::Program> program;
   std::unique_ptr<ui::DialogHost> host;
   std::unique_ptr<ui::GameEditingCommands> editing;
+  std::unique_ptr<ui::GameTextCommands> gameText;
 };
 
 inline platform::SpinButton *spinOf(platform::TemplateDialog &d, int id) { return d.spin(id); }

@@ -74,7 +74,7 @@ void CsvImportTest::previewMappingAndAppend() {
   });
   MessageBoxScript boxes{MessageAnswer::Ok};
   FileDialogScript dialogs{csv};
-  fixture.box().onCommand(command::ImportCsv);
+  test::pressCommand(fixture.box(), "importCsv");
 
   QCOMPARE(dialogs.requests().size(), 1);
   QCOMPARE(dialogs.requests()[0].title, QString("Import CSV"));
@@ -105,7 +105,7 @@ void CsvImportTest::refusedFileChangesNothing() {
   const QByteArray before = test::readFile(game);
   MessageBoxScript boxes{MessageAnswer::Ok};
   FileDialogScript dialogs{csv};
-  fixture.box().onCommand(command::ImportCsv);
+  test::pressCommand(fixture.box(), "importCsv");
   QCOMPARE(boxes.messages().size(), 1);
   QCOMPARE(boxes.messages()[0].text, std::string("Line 2, column 2: the quoted field is never closed"));
   QCOMPARE(boxes.messages()[0].title, std::string("CSV Import"));

@@ -12,7 +12,7 @@ class TestDialogHost : public QObject {
   Q_OBJECT
 private:
   ui::RangeSelectorDialog *openSelector(EditingFixture &f) {
-    f.box().onCommand(command::RangeSelector);
+    test::pressCommand(f.box(), "rangeSelector");
     return ui::rangeSelectorOf(*f.host);
   }
   static int value(ui::RangeSelectorDialog *d, int id) { return d->spin(id)->currentValue(); }
@@ -104,7 +104,7 @@ private slots:
   void theViewLocksEditingAndKeepsItsPosition() {
     EditingFixture f;
     f.openGame(sixOf49(12));
-    f.box().onCommand(command::ViewGame);
+    test::pressCommand(f.box(), "viewGame");
     auto *view = qobject_cast<platform::TemplateDialog *>(f.host->handle(DialogHandle::GameInfoView));
     QVERIFY(view);
     QCOMPARE(view->windowTitle(), QStringLiteral("Game Information (View)"));
@@ -114,7 +114,7 @@ private slots:
     QCOMPARE(view->spin(172)->maximum(), 49);
     QVERIFY(!view->button(175)->isEnabled());
 
-    f.box().onCommand(command::ViewGame); // brought to the front, not opened twice
+    test::pressCommand(f.box(), "viewGame"); // brought to the front, not opened twice
     QCOMPARE(f.host->handle(DialogHandle::GameInfoView), view);
 
     view->move(120, 90);
@@ -124,7 +124,7 @@ private slots:
     QVERIFY(f.box().isButtonEnabled(406));
     QVERIFY(!f.host->handle(DialogHandle::GameInfoView));
 
-    f.box().onCommand(command::ViewGame);
+    test::pressCommand(f.box(), "viewGame");
     QWidget *again = f.host->handle(DialogHandle::GameInfoView);
     QVERIFY(again && again != view);
     QCOMPARE(again->pos(), moved);

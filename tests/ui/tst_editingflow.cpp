@@ -180,18 +180,18 @@ private slots:
       QCOMPARE(f.game().gameImage.header().sets[1].high, uint8_t(20));
     }
 
-    f.box().onCommand(command::ViewGame);
+    test::pressCommand(f.box(), "viewGame");
     QWidget *view = f.host->handle(DialogHandle::GameInfoView);
     QVERIFY(view);
     screenshot(*view, "gameinfo_view");
     f.host->closeStatsDialog(view);
-    f.box().onCommand(command::RangeSelector);
+    test::pressCommand(f.box(), "rangeSelector");
     QVERIFY(ui::rangeSelectorOf(*f.host));
     screenshot(*ui::rangeSelectorOf(*f.host), "rangeselector");
 
     {
       platform::FileDialogScript files{f.path(QStringLiteral("LOTTO.EXP"))};
-      f.box().onCommand(command::Export);
+      test::pressCommand(f.box(), "export");
       QCOMPARE(files.requests().size(), 1);
       QCOMPARE(files.requests()[0].title, QStringLiteral("Export"));
       QCOMPARE(files.requests()[0].initialPath, f.path(QStringLiteral("LOTTO.EXP")));

@@ -95,7 +95,7 @@ void GameBoxTest::commandLineNamesTheGameFile() {
     return;
   }
   QVERIFY(program.game.loaded());
-  QCOMPARE(QString::fromStdString(program.game.fileDialogPath), fixture.path(opened));
+  QCOMPARE(QString::fromStdString(program.game.titlePath), fixture.path(opened));
   QCOMPARE(program.game.drawCount(), opened == "A.ZEB" ? 3u : 12u);
   QVERIFY(fixture.box().isMenuItemEnabled(command::SaveAs));
   QVERIFY(fixture.box().isMenuItemEnabled(command::PlayBox));
@@ -186,13 +186,13 @@ void GameBoxTest::closingMessageCommandTogglesTheQuestion() {
   ui::Program &program = *fixture.program;
   {
     MessageBoxScript boxes{MessageAnswer::No};
-    fixture.box().onCommand(command::ClosingMessage);
+    test::pressCommand(fixture.box(), "closingMessage");
     QCOMPARE(boxes.messages()[0].title, std::string("Display Closing Message?"));
   }
   QCOMPARE(program.profile()->query("PMZEBLO", "CLOSEMSG"), std::optional<QByteArray>(QByteArray("NO", 3)));
   {
     MessageBoxScript boxes{MessageAnswer::Yes};
-    fixture.box().onCommand(command::ClosingMessage);
+    test::pressCommand(fixture.box(), "closingMessage");
   }
   QVERIFY(closingMessageWanted(program.settings()));
 }
@@ -204,8 +204,11 @@ void GameBoxTest::playBoxRefusingKeepsEverythingOpen() {
   setClosingMessageWanted(program.settings(), false);
   bool refuse = true;
   int numberCycleClosed = 0;
-  program.hooks.closePlayBox = [&] { return !refuse; };
-  program.hooks.closeNumberCycle = [&] { ++numberCycleClosed; };
+  program.addQuitCheck([&] { return !refuse; });
+  program.addQuitCheck([&] {
+    ++numberCycleClosed;
+    return true;
+  });
   ui::DialogHost host(program);
   host.setFactory(3450,
                   [](const platform::DialogTemplate &t) { return new platform::TemplateDialog(t, nullptr); });
@@ -237,14 +240,16 @@ void GameBoxTest::statisticsNeedTenDraws() {
   for (int id : statisticsButtons)
     QVERIFY(!box.isButtonEnabled(id));
 
-  // A tenth draw, as the draw dialog adds it.
-  fixture.program->hooks.runDrawDialog = [&](int) {
+  // A tenth draw, as the draw dialog adds it; the quick button runs the Add Draw command.
+  int added = 0;
+  fixture.program->commands.add(command::AddDraw, [&] {
     std::array<uint8_t, 6> numbers{1, 2, 3, 4, 5, 6};
     fixture.program->game.gameImage.appendDraw(2000, 1, 1, numbers);
-    return 1;
-  };
-  box.onCommand(406);
-  QCOMPARE(fixture.program->game.currentCommand, uint16_t(command::AddDraw));
+    fixture.box().rebuildDrawList();
+    ++added;
+  });
+  box.button(406)->click();
+  QCOMPARE(added, 1);
   QVERIFY(box.isMenuItemEnabled(command::GameStatistics));
   for (int id : statisticsButtons)
     QVERIFY(box.isButtonEnabled(id));
@@ -295,7 +300,7 @@ void GameBoxTest::topLineAfterRebuildShowsTheLastDraws() {
 
   fixture.program->game.currentGamePath = fixture.path("MANY.ZEB").toStdString();
   fixture.program->game.openWithoutDialog = true;
-  fixture.box().onCommand(command::Open);
+  test::pressCommand(fixture.box(), "open");
   int visible = fixture.box().visibleLines();
   QVERIFY(visible > 0 && visible < 100);
   QCOMPARE(fixture.box().scrollState().lineCount, 100);
@@ -447,12 +452,12 @@ void GameBoxTest::buttonsHelpAndKeysHelpPanels() {
   QVERIFY(!fixture.start().has_value());
   ui::Program &program = *fixture.program;
   QVERIFY(program.help().active());
-  fixture.box().onCommand(428);
+  test::pressCommand(fixture.box(), "buttonsHelp");
   QCOMPARE(program.help().instance()->shownPanel(), 3082);
   QCOMPARE(fixture.box().keysHelpPanel(), 2940);
-  fixture.box().onCommand(command::KeysHelp);
+  test::pressCommand(fixture.box(), "keysHelp");
   QCOMPARE(program.help().instance()->shownPanel(), 2940);
-  fixture.box().onCommand(command::GeneralHelp);
+  test::pressCommand(fixture.box(), "generalHelp");
   QCOMPARE(program.help().instance()->shownPanel(), 2100);
 }
 
@@ -517,7 +522,7 @@ void GameBoxTest::settledFrameShowsTheLastDraw() {
   // Opened again with one draw more, at the frame the first open left.
   fixture.program->game.currentGamePath = fixture.path("MORE.ZEB").toStdString();
   fixture.program->game.openWithoutDialog = true;
-  box.onCommand(command::Open);
+  test::pressCommand(box, "open");
   QVERIFY(frameSettled(fixture));
   QCOMPARE(box.scrollState().topLine + box.visibleLines() - 1, 419);
   QCOMPARE(box.verticalScrollBar()->value(), box.scrollState().topLine);

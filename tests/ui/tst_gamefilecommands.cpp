@@ -98,7 +98,7 @@ void GameFileCommandsTest::badCommandLineFileLeavesNoGame() {
   // The program goes on: a good file opens afterwards.
   test::writeFile(fixture.path("GOOD.ZEB"), test::gameBytes(4));
   FileDialogScript dialogs{fixture.path("GOOD.ZEB")};
-  fixture.box().onCommand(402);
+  test::pressCommand(fixture.box(), "open");
   QVERIFY(fixture.program->game.loaded());
   QCOMPARE(fixture.program->game.drawCount(), 4u);
 }
@@ -110,7 +110,7 @@ void GameFileCommandsTest::openStartsInTheFolderOfTheLastGame() {
   QVERIFY(!fixture.start().has_value());
 
   FileDialogScript dialogs{game, game};
-  fixture.box().onCommand(command::Open);
+  test::pressCommand(fixture.box(), "open");
   QCOMPARE(dialogs.requests()[0].initialPath, QString("*.ZEB")); // no file yet
   QCOMPARE(dialogs.requests()[0].title, QString("Open"));
   QCOMPARE(dialogs.requests()[0].okText, QString("~Open"));
@@ -118,7 +118,7 @@ void GameFileCommandsTest::openStartsInTheFolderOfTheLastGame() {
   QCOMPARE(fixture.box().windowTitle(), QString::fromStdString(titleText("The GameBox", game.toStdString())));
   QVERIFY(fixture.box().isMenuItemEnabled(command::SaveAs));
 
-  fixture.box().onCommand(command::Open);
+  test::pressCommand(fixture.box(), "open");
   QCOMPARE(dialogs.requests()[1].initialPath, fixture.path("games/*.ZEB"));
 }
 
@@ -127,7 +127,7 @@ void GameFileCommandsTest::cancelledOpenLeavesNoGame() {
   QString game = test::writeFile(fixture.path("G.ZEB"), test::gameBytes(12));
   QVERIFY(!fixture.start({game.toStdString()}).has_value());
   FileDialogScript dialogs{std::nullopt};
-  fixture.box().onCommand(command::Open);
+  test::pressCommand(fixture.box(), "open");
   QVERIFY(!fixture.program->game.loaded());
   QCOMPARE(fixture.box().windowTitle(), QString("The GameBox - Untitled"));
 }
@@ -175,7 +175,7 @@ void GameFileCommandsTest::saveAsNamesTheGameFile() {
 
   FileDialogScript dialogs{fixture.path("dot.folder/" + chosen)};
   MessageBoxScript boxes; // the saved file gets its icon: no box
-  fixture.box().onCommand(command::SaveAs);
+  test::pressCommand(fixture.box(), "saveAs");
   QCOMPARE(dialogs.requests()[0].initialPath, fixture.path("dot.folder/*.ZEB"));
   QCOMPARE(dialogs.requests()[0].title, QString("SaveAs"));
   QCOMPARE(dialogs.requests()[0].okText, QString("Save"));
@@ -202,7 +202,7 @@ void GameFileCommandsTest::overwriteQuestionIsAboutTheFinalPath() {
   // "old" becomes "OLD.", which exists: No returns to the dialog, then "new" is written.
   FileDialogScript dialogs{fixture.path("old"), fixture.path("new")};
   MessageBoxScript boxes{MessageAnswer::No};
-  fixture.box().onCommand(command::SaveAs);
+  test::pressCommand(fixture.box(), "saveAs");
   QCOMPARE(boxes.messages().size(), 1);
   QCOMPARE(boxes.messages()[0].text, std::string("        Overwrite File?"));
   QCOMPARE(boxes.messages()[0].title, std::string("File Already Exists!"));
@@ -216,7 +216,7 @@ void GameFileCommandsTest::overwriteQuestionIsAboutTheFinalPath() {
   // Yes replaces the file.
   FileDialogScript again{fixture.path("old")};
   MessageBoxScript yes{MessageAnswer::Yes};
-  fixture.box().onCommand(command::SaveAs);
+  test::pressCommand(fixture.box(), "saveAs");
   QCOMPARE(test::readFile(fixture.path("OLD.")).size(), 160 + 12 * 24);
 }
 
@@ -229,7 +229,7 @@ void GameFileCommandsTest::savedFileWithoutTheIconIsReported() {
 
   FileDialogScript dialogs{fixture.path("saved.zeb")};
   MessageBoxScript boxes{MessageAnswer::Ok};
-  fixture.box().onCommand(command::SaveAs);
+  test::pressCommand(fixture.box(), "saveAs");
   QCOMPARE(boxes.messages().size(), 1);
   QCOMPARE(boxes.messages()[0].text, "Object Name = " + fixture.path("SAVED.zeb").toStdString());
   QCOMPARE(boxes.messages()[0].title, std::string("Cannot Create Object"));
@@ -246,7 +246,7 @@ void GameFileCommandsTest::cancelAtTheOverwriteQuestionWritesNothing() {
 
   FileDialogScript dialogs{fixture.path("keep.ZEB")};
   MessageBoxScript boxes{MessageAnswer::Cancel};
-  fixture.box().onCommand(command::SaveAs);
+  test::pressCommand(fixture.box(), "saveAs");
   QCOMPARE(dialogs.requests().size(), 1);
   QCOMPARE(test::readFile(fixture.path("KEEP.ZEB")), QByteArray("keep"));
   QVERIFY(!QFile::exists(fixture.path("keep.ZEB")));
@@ -282,7 +282,7 @@ void GameFileCommandsTest::failedSaveAsKeepsTheOldFile() {
   MessageBoxScript boxes{MessageAnswer::Yes, MessageAnswer::Ok};
   {
     ScopedWriteFailure failing(step, error);
-    fixture.box().onCommand(command::SaveAs);
+    test::pressCommand(fixture.box(), "saveAs");
   }
   QCOMPARE(boxes.messages().size(), 2);
   QCOMPARE(boxes.messages()[1], message);

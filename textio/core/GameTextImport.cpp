@@ -224,6 +224,10 @@ std::string importedGameFileName(std::string_view textPath) {
   return name.substr(0, 32);
 }
 
+std::string importedGameName(const std::string &textPath) {
+  return folderOf(textPath) + importedGameFileName(textPath);
+}
+
 Outcome<GameImage> importGameText(std::string_view text, std::string_view textPath) {
   text = text.substr(0, std::min(text.find(kCtrlZ), text.size()));
   text.remove_prefix(std::min(text.find_first_not_of("\r\n"), text.size()));

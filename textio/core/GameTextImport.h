@@ -14,6 +14,8 @@ namespace zeblo {
 // The name a game imported from textPath gets in its header: the last path component with
 // everything after its first "." replaced by "ZEB" (a "." is added when there is none).
 std::string importedGameFileName(std::string_view textPath);
+// The path Save As starts on for a game imported from textPath: that name beside the text.
+std::string importedGameName(const std::string &textPath);
 
 // Builds the game from the bytes of an import text; textPath names the game (see above). The
 // image has room for five more draws. A refused text gives the message that says why.

@@ -1,6 +1,7 @@
 #include "textio/ui/CsvImportCommands.h"
 
 #include "base/FileNames.h"
+#include "editing/ui/GameEditingCommands.h"
 #include "gamefile/core/GameFileNames.h"
 #include "platform/MessageBox.h"
 #include "shell/core/GameBoxCommands.h"
@@ -22,10 +23,10 @@ constexpr int kHelpPanel = 2240;
 } // namespace
 
 CsvImportCommands::CsvImportCommands(Program &program) : program_(program) {
-  program_.commandHandlers[command::ImportCsv] = [this] { importCsv(); };
+  program_.commands.add(command::ImportCsv, [this] { importCsv(); });
 }
 
-CsvImportCommands::~CsvImportCommands() { program_.commandHandlers.erase(command::ImportCsv); }
+CsvImportCommands::~CsvImportCommands() { program_.commands.remove(command::ImportCsv); }
 
 QWidget *CsvImportCommands::owner() const { return program_.gameBox(); }
 
@@ -33,14 +34,12 @@ void CsvImportCommands::importCsv() {
   GameState &game = program_.game;
   QWidget *box = owner();
   const std::string startFolder = game.noFileYet ? std::string() : folderOf(game.currentGamePath);
-  const std::string keptDialogPath = game.fileDialogPath;
-  game.fileDialogPath = startFolder + kCsvPattern;
-  const bool chosen = runGameFileDialog(program_, box, QStringLiteral("Import CSV"), QStringLiteral("~Open"),
-                                        platform::FileDialogMode::Open);
-  const std::string csvPath = game.fileDialogPath;
-  game.fileDialogPath = keptDialogPath; // the title bar keeps naming the game file
+  std::optional<std::string> chosen =
+      runGameFileDialog(program_, box, QStringLiteral("Import CSV"), QStringLiteral("~Open"),
+                        platform::FileDialogMode::Open, startFolder + kCsvPattern);
   if (!chosen)
     return;
+  const std::string csvPath = *chosen;
 
   Outcome<std::string> text = readImportText(csvPath, csvImportTitle);
   if (!text.ok()) {
@@ -99,11 +98,9 @@ bool CsvImportCommands::appendDraws(const CsvImportPlan &plan) {
 // As the text import: the open game is closed, the new one is confirmed in Game Import and
 // saved through Save As titled "Import"; cancelling either leaves no game.
 bool CsvImportCommands::adoptNewGame(GameImage built, const std::string &csvPath) {
-  GameState &game = program_.game;
   GameBox *box = program_.gameBox();
-  game.currentCommand = command::Import;
   program_.closeGame();
-  if (!adoptImportedGame(program_, box, std::move(built), csvPath))
+  if (!adoptImportedGame(program_, box, std::move(built), importedGameName(csvPath)))
     return false;
   if (!box)
     return true;

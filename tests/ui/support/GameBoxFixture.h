@@ -4,20 +4,46 @@
 
 #include "gamefile/core/GameImage.h"
 #include "platform/Beep.h"
+#include "platform/Menu.h"
 #include "platform/Pause.h"
 #include "platform/ScrollBar.h"
+#include "shell/core/GameBoxCommands.h"
 #include "shell/ui/GameBox.h"
 #include "shell/ui/Program.h"
 
+#include <QAction>
 #include <QByteArray>
 #include <QFile>
+#include <QMenuBar>
 #include <QTemporaryDir>
+#include <QToolButton>
 #include <array>
 #include <memory>
 #include <string>
 #include <vector>
 
 namespace zeblo::test {
+
+// Chooses the GameBox's menu item of the named command as a user would (a disabled item does
+// nothing); a command without a menu item is its quick push button, pressed.
+inline void pressCommand(ui::GameBox &box, std::string_view name) {
+  std::optional<int> id = commandByName(name);
+  if (!id)
+    qFatal("no command is named %.*s", int(name.size()), name.data());
+  if (QAction *item = platform::findMenuItem(box.menuBar(), *id)) {
+    item->trigger();
+    return;
+  }
+  for (const QuickButton &quick : quickButtons())
+    if (quick.command == *id && box.button(quick.id)) {
+      box.button(quick.id)->click();
+      return;
+    }
+  qFatal("the GameBox offers no item or button for %.*s", int(name.size()), name.data());
+}
+
+// The same for a command known by its id (the tables of the window tests name ids).
+inline void pressCommand(ui::GameBox &box, int id) { pressCommand(box, commandName(id)); }
 
 // A one-set game of six numbers from 1 to 49 (plus extra draws), as the file's bytes.
 inline QByteArray gameBytes(unsigned draws, unsigned month = 1) {

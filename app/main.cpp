@@ -1,12 +1,6 @@
 // pmzeblo: the GameBox and everything it opens.
-#include "editing/ui/GameEditingCommands.h"
+#include "app/AssembledProgram.h"
 #include "platform/StartupCheck.h"
-#include "playbox/ui/PlayBoxCommands.h"
-#include "shell/ui/DialogHost.h"
-#include "shell/ui/Program.h"
-#include "statistics/ui/RangeSelectorDialog.h"
-#include "statistics/ui/StatisticsCommands.h"
-#include "textio/ui/CsvImportCommands.h"
 
 #include <QApplication>
 #include <iostream>
@@ -29,14 +23,8 @@ int main(int argc, char *argv[]) {
   QApplication application(argc, argv);
   // No application display name: the window system would append it to every title, and the
   // titles are the program's own.
-  zeblo::ui::Program program;
-  zeblo::ui::DialogHost dialogHost(program);
-  zeblo::ui::installRangeSelector(dialogHost);
-  zeblo::ui::GameEditingCommands gameEditing(program, dialogHost);
-  zeblo::ui::CsvImportCommands csvImport(program);
-  zeblo::ui::PlayBoxCommands playBox(program, dialogHost);
-  zeblo::ui::StatisticsCommands statistics(program, dialogHost);
-  if (std::optional<int> exitCode = program.start(arguments))
+  zeblo::app::AssembledProgram assembled;
+  if (std::optional<int> exitCode = assembled.program.start(arguments))
     return *exitCode;
-  return program.run();
+  return assembled.program.run();
 }

@@ -1,4 +1,4 @@
-#include "statistics/core/HostedDialogs.h"
+#include "shell/core/HostedDialogs.h"
 
 namespace zeblo {
 
