@@ -90,7 +90,14 @@ private slots:
       file.open(QIODevice::WriteOnly);
       file.write("Date;A;B;C;D;E;F\r\n1995-01-04;1;2;3;4;5;6\r\n");
     }
-    ui::PlayBox &play = p.open(sixOf49(30));
+    // The GameBox's commands are chosen as a user chooses them: those that change draws first,
+    // while no statistics window or PlayBox holds the game-editing lock.
+    f.openGame(sixOf49(30));
+    auto play = [&]() -> ui::PlayBox & {
+      if (!p.commands->playBox())
+        test::pressCommand(f.box(), "playBox");
+      return p.play();
+    };
     auto modal = [&f](int command, int helpId) {
       return [&f, command, helpId](const Check &check) {
         f.runModal(command, {[&check, helpId](platform::TemplateDialog &d) {
@@ -101,7 +108,7 @@ private slots:
     };
     auto hosted = [&f](int command, int helpId) {
       return [&f, command, helpId](const Check &check) {
-        f.box().onCommand(command);
+        test::pressCommand(f.box(), command);
         QWidget *dialog = nullptr;
         for (const auto &entry : f.host->registry().entries())
           if (entry.command == command)
@@ -119,6 +126,15 @@ private slots:
            platform::MessageBoxScript continueWithChange{MessageAnswer::Yes};
            modal(3451, 180)(check);
          }},
+        {"Import CSV", 2240,
+         [&](const Check &check) {
+           platform::FileDialogScript files{csvPath};
+           whenCsvDialogShows([&check](ui::CsvImportDialog &d) {
+             check(&d, d.findChild<QDialogButtonBox *>()->button(QDialogButtonBox::Help));
+             d.reject();
+           });
+           test::pressCommand(f.box(), "importCsv");
+         }},
         {"Total/Odd/Even Statistics", 2350, hosted(2600, 128)},
         {"General Statistics", 2421, hosted(3410, 193)},
         {"Draw Range Selector", 2423, hosted(3136, 322)},
@@ -126,7 +142,7 @@ private slots:
         {"Game Information (View)", 2292, hosted(3450, 180)},
         {"Calculate Number Combinations", 2433,
          [&](const Check &check) {
-           f.box().onCommand(3434);
+           test::pressCommand(f.box(), "calculateCombinations");
            ui::CalculateCombinationsDialog *d = stats.calculateDialog();
            check(d, d ? d->button(ui::calcdlg::Help) : nullptr);
          }},
@@ -136,17 +152,9 @@ private slots:
            ui::NumberCycleWindow *w = stats.cycleWindow();
            check(w, w ? w->button(ui::cycle::HelpButton) : nullptr);
          }},
-        {"Import CSV", 2240,
-         [&](const Check &check) {
-           platform::FileDialogScript files{csvPath};
-           whenCsvDialogShows([&check](ui::CsvImportDialog &d) {
-             check(&d, d.findChild<QDialogButtonBox *>()->button(QDialogButtonBox::Help));
-             d.reject();
-           });
-           f.box().onCommand(command::ImportCsv);
-         }},
         {"Bucket", 3072,
          [&](const Check &check) {
+           play();
            ui::BucketWindow &w = p.bucket();
            check(&w, w.imageButton(368));
          }},
@@ -157,8 +165,8 @@ private slots:
          }},
         {"Manual Ticket Entry", 3143,
          [&](const Check &check) {
-           play.openSelector(selector::ManualEntry);
-           ui::TicketSelectorWindow *w = play.ticketSelector();
+           play().openSelector(selector::ManualEntry);
+           ui::TicketSelectorWindow *w = play().ticketSelector();
            check(w, w ? w->imageButton(802) : nullptr);
            if (w)
              w->onCommand(801);
@@ -166,15 +174,15 @@ private slots:
         {"Winners Circle", 3076,
          [&](const Check &check) {
            p.type({1, 42, 43, 44, 45, 46});
-           play.ticketSelector()->onCommand(801);
-           play.onCommand(3346);
-           ui::WinnersCircleWindow *w = play.winnersCircle();
+           play().ticketSelector()->onCommand(801);
+           play().onCommand(3346);
+           ui::WinnersCircleWindow *w = play().winnersCircle();
            check(w, w ? w->imageButton(284) : nullptr);
          }},
         {"Winners Box", 3078,
          [&](const Check &check) {
-           play.winnersCircle()->onCommand(281);
-           auto *d = qobject_cast<platform::TemplateDialog *>(play.winnersBox());
+           play().winnersCircle()->onCommand(281);
+           auto *d = qobject_cast<platform::TemplateDialog *>(play().winnersBox());
            check(d, d ? d->button(292) : nullptr);
          }},
     };
