@@ -78,7 +78,6 @@ struct Started {
     options.screenSize = QSize(1024, 768);
     program = std::make_unique<ui::Program>(options);
     host = std::make_unique<ui::DialogHost>(*program);
-    ui::installRangeSelector(*host);
     statistics = std::make_unique<ui::StatisticsCommands>(*program, *host);
     if (program->start({ZEBLO_BIN_DIR "/pmzeblo"}))
       program.reset();

@@ -4,7 +4,6 @@
 #include "playbox/ui/PlayBoxCommands.h"
 #include "shell/ui/DialogHost.h"
 #include "shell/ui/Program.h"
-#include "statistics/ui/RangeSelectorDialog.h"
 #include "statistics/ui/StatisticsCommands.h"
 #include "textio/ui/CsvImportCommands.h"
 
@@ -31,7 +30,6 @@ int main(int argc, char *argv[]) {
   // titles are the program's own.
   zeblo::ui::Program program;
   zeblo::ui::DialogHost dialogHost(program);
-  zeblo::ui::installRangeSelector(dialogHost);
   zeblo::ui::GameEditingCommands gameEditing(program, dialogHost);
   zeblo::ui::CsvImportCommands csvImport(program);
   zeblo::ui::PlayBoxCommands playBox(program, dialogHost);

@@ -44,19 +44,12 @@ DialogHost::DialogHost(Program &program) : program_(program) {
     if (QWidget *selector = handle(DialogHandle::RangeSelector))
       closeStatsDialog(selector);
   };
-  previousResetSelections_ = hooks.resetStatisticsSelections;
-  hooks.resetStatisticsSelections = [this] {
-    range = defaultDrawRange(program_.game.drawCount());
-    if (previousResetSelections_)
-      previousResetSelections_();
-  };
   program_.commandHandlers[hosted::RangeSelector] = [this] { showRangeSelector(); };
 }
 
 DialogHost::~DialogHost() {
   program_.dialogHost = nullptr;
   program_.hooks.gameClosed = previousGameClosed_;
-  program_.hooks.resetStatisticsSelections = previousResetSelections_;
   program_.commandHandlers.erase(hosted::RangeSelector);
   destroyDialogs();
 }
@@ -69,10 +62,6 @@ void DialogHost::destroyDialogs() {
 }
 
 void DialogHost::setFactory(uint16_t command, Factory factory) { factories_[command] = std::move(factory); }
-
-void DialogHost::addRefreshStep(std::function<void(int)> step) { refreshSteps_.push_back(std::move(step)); }
-
-void DialogHost::setRangeCheck(RangeCheck check) { rangeCheck_ = std::move(check); }
 
 QWidget *DialogHost::handle(DialogHandle which) const {
   auto it = handles_.find(which);
@@ -193,16 +182,6 @@ void DialogHost::showRangeSelector() {
   selector->raise();
   selector->activateWindow();
   selector->setFocus();
-}
-
-void DialogHost::refreshStatistics(int control) {
-  // The windows' own spins report the values the refresh sets; they are not acted on meanwhile.
-  statsBusy = true;
-  const std::optional<int> changed = rangeCheck_ ? rangeCheck_(control) : control;
-  if (changed)
-    for (const auto &step : refreshSteps_)
-      step(*changed);
-  statsBusy = false;
 }
 
 void DialogHost::dialogMoved(QWidget *dialog) {

@@ -28,16 +28,14 @@ namespace {
 class ProgramWithWindows : public EditingFixture {
 public:
   ProgramWithWindows()
-      : stats(std::make_unique<ui::StatisticsCommands>(*program, *host)),
-        play(std::make_unique<ui::PlayBoxCommands>(*program, *host)) {}
+      : stats(statistics.get()), play(std::make_unique<ui::PlayBoxCommands>(*program, *host)) {}
   ~ProgramWithWindows() {
     platform::MessageBoxScript quiet; // nothing may be asked while the program ends
     quiet.setUnscriptedHandler([](const platform::ShownMessage &) {});
     play.reset();
-    stats.reset();
   }
 
-  std::unique_ptr<ui::StatisticsCommands> stats;
+  ui::StatisticsCommands *stats;
   std::unique_ptr<ui::PlayBoxCommands> play;
 };
 

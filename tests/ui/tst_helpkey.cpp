@@ -82,7 +82,7 @@ private slots:
   void f1ShowsWhatTheHelpButtonShows() {
     PlayBoxFixture p;
     EditingFixture &f = p.f;
-    ui::StatisticsCommands stats(*f.program, *f.host);
+    ui::StatisticsCommands &stats = *f.statistics;
     ui::CsvImportCommands csv(*f.program);
     const QString csvPath = f.path(QStringLiteral("draws.csv"));
     {
