@@ -232,7 +232,7 @@ private slots:
              qPrintable(graph->text(QAccessible::Description)));
 
     // Another graph: the description and the buttons' texts follow.
-    cycle->onCommand(ui::cycle::HotCycle);
+    cycle->button(ui::cycle::HotButton)->click();
     const int rank = general->spin(ui::general::HotRank)->currentValue();
     QVERIFY(graph->text(QAccessible::Description)
                 .startsWith(QStringLiteral("Hot Ranking Cycle of hot rank %1, draws 21 to 119: ").arg(rank)));

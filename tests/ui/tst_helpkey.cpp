@@ -132,7 +132,7 @@ private slots:
          }},
         {"Number cycle window", 2424,
          [&](const Check &check) {
-           stats.generalStatistics()->onCommand(ui::general::CycleButton);
+           stats.generalStatistics()->button(ui::general::CycleButton)->click();
            ui::NumberCycleWindow *w = stats.cycleWindow();
            check(w, w ? w->button(ui::cycle::HelpButton) : nullptr);
          }},

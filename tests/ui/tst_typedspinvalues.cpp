@@ -86,7 +86,7 @@ struct Case {
   int effectExpected = 0;
 };
 
-DrawRange range(Windows &w) { return w.p.f.host->range; }
+DrawRange range(Windows &w) { return w.stats->drawRange().range(); }
 
 const std::vector<Case> &cases() {
   using namespace ui;
