@@ -149,6 +149,24 @@ private slots:
     QCOMPARE(change.recounts(), recounts);
   }
 
+  // The Range Selector shows what the user set even after a rebuild of the draw list reset the
+  // range; a change of the studied number takes the range as the selector shows it.
+  void aChosenNumberTakesTheRangeTheSelectorShows() {
+    StatisticsFixture f;
+    f.openGame(lottoEndingWithTheExample(40));
+    f.selector()->spin(314)->setValue(30);
+    ui::GeneralStatisticsDialog *general = f.general();
+    QVERIFY(general);
+    f.stats->drawRange().reset(40);
+    QCOMPARE(f.range(), (DrawRange{40, 40, 25}));
+    QSignalSpy rangeChanges(&f.stats->drawRange(), &ui::DrawRangeDocument::changed);
+    general->spin(194)->setValue(17);
+    QCOMPARE(f.range(), (DrawRange{30, 30, 25}));
+    QCOMPARE(rangeChanges.size(), 1);
+    QVERIFY(!rangeChanges.first().first().value<ui::DrawRangeChange>().recounts());
+    QCOMPARE(value(general, 194), 17);
+  }
+
   // Stepping wraps at both ends of the set's numbers and ranks and is one choice of the user.
   void theSelectionStepsWithWrap_data() {
     QTest::addColumn<int>("which");
