@@ -154,7 +154,8 @@ void BM_RangeChangeThroughTheWindows(benchmark::State &state) {
   }
   if (!messages.shown().isEmpty())
     state.SkipWithError("a message box came up");
-  else if (started.host->range.drawsToUse + 1 < kDraws || started.host->range.endDraw != kDraws)
+  else if (const DrawRange &range = started.statistics->drawRange().range();
+           range.drawsToUse + 1 < kDraws || range.endDraw != kDraws)
     state.SkipWithError("the range did not follow the spin button");
 }
 

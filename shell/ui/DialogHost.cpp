@@ -41,8 +41,6 @@ DialogHost::DialogHost(Program &program) : program_(program) {
     if (QWidget *selector = handle(DialogHandle::RangeSelector))
       closeStatsDialog(selector);
   });
-  QObject::connect(&document, &GameDocument::drawsChanged, &followsGame_,
-                   [this] { range = defaultDrawRange(program_.game.drawCount()); });
   program_.commands.add(hosted::RangeSelector, [this] { showRangeSelector(); });
 }
 
@@ -60,10 +58,6 @@ void DialogHost::destroyDialogs() {
 }
 
 void DialogHost::setFactory(uint16_t command, Factory factory) { factories_[command] = std::move(factory); }
-
-void DialogHost::addRefreshStep(std::function<void(int)> step) { refreshSteps_.push_back(std::move(step)); }
-
-void DialogHost::setRangeCheck(RangeCheck check) { rangeCheck_ = std::move(check); }
 
 QWidget *DialogHost::handle(DialogHandle which) const {
   auto it = handles_.find(which);
@@ -184,16 +178,6 @@ void DialogHost::showRangeSelector() {
   selector->raise();
   selector->activateWindow();
   selector->setFocus();
-}
-
-void DialogHost::refreshStatistics(int control) {
-  // The windows' own spins report the values the refresh sets; they are not acted on meanwhile.
-  statsBusy = true;
-  const std::optional<int> changed = rangeCheck_ ? rangeCheck_(control) : control;
-  if (changed)
-    for (const auto &step : refreshSteps_)
-      step(*changed);
-  statsBusy = false;
 }
 
 void DialogHost::dialogMoved(QWidget *dialog) {

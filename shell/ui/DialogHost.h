@@ -1,14 +1,12 @@
 // The host of the modeless dialogs: it opens a hosted dialog from its template (or brings it
 // to the front), registers it in the ten-entry registry, takes the game-editing lock for the
 // dialogs that show draws, gives some a Range Selector button, places it where it was last
-// left, closes it again, and runs the refresh sequence when the draw range changes. It also
-// holds the shared draw range and the guards of the statistics dialogs. The registry is the
-// program's one list of open modeless dialogs: they are destroyed with the GameBox.
+// left and closes it again. It also holds the guards of the statistics dialogs. The registry is
+// the program's one list of open modeless dialogs: they are destroyed with the GameBox.
 #pragma once
 
 #include "shell/core/HostedDialogs.h"
 #include "shell/core/ModelessDialogRegistry.h"
-#include "statistics/core/DrawRange.h"
 
 #include <QObject>
 #include <QPointer>
@@ -17,7 +15,6 @@
 #include <functional>
 #include <map>
 #include <optional>
-#include <vector>
 
 namespace zeblo::platform {
 class TemplateDialog;
@@ -30,9 +27,9 @@ class Program;
 
 class DialogHost {
 public:
-  // Installs the host into the program: the Range Selector command, the range reset of every
-  // draw-list rebuild and the close of the Range Selector with the game. The Range Selector's
-  // window comes from the factory that its own code installs.
+  // Installs the host into the program: the Range Selector command and the close of the Range
+  // Selector with the game. The Range Selector's window comes from the factory that its own code
+  // installs.
   explicit DialogHost(Program &program);
   ~DialogHost();
   DialogHost(const DialogHost &) = delete;
@@ -40,8 +37,8 @@ public:
 
   Program &program() { return program_; }
 
-  // The shared draw range and the guards of the statistics dialogs.
-  DrawRange range;
+  // The guards of the statistics dialogs: set while a hosted dialog is filled at creation, and
+  // while the statistics windows count (their spins report what the program sets).
   bool statsInitializing = false;
   bool statsBusy = false;
 
@@ -49,14 +46,6 @@ public:
   // (commandOf) when it initializes.
   using Factory = std::function<platform::TemplateDialog *(const platform::DialogTemplate &)>;
   void setFactory(uint16_t command, Factory factory);
-  // Steps of the refresh sequence that other statistics windows add (recomputing their figures);
-  // each gets the id of the control that changed.
-  void addRefreshStep(std::function<void(int control)> step);
-  // The Range Selector's check of the range after a change of control, run before the refresh
-  // steps: it gives the control whose change the steps are told of, or nothing to end the
-  // refresh there.
-  using RangeCheck = std::function<std::optional<int>(int control)>;
-  void setRangeCheck(RangeCheck check);
 
   // OpenStatsDialog: the dialog, or nullptr when it cannot be loaded or no registry entry is free.
   platform::TemplateDialog *openStatsDialog(QWidget *owner, uint16_t command);
@@ -71,8 +60,6 @@ public:
 
   // The Range Selector command: created when it does not exist, then shown with the focus.
   void showRangeSelector();
-  // RefreshStatistics after a value change of control (311, 312, 314, 194 or 326).
-  void refreshStatistics(int control);
   // A hosted dialog moved: its position goes to the profile under its key.
   void dialogMoved(QWidget *dialog);
   void beep(int frequency, int milliseconds);
@@ -88,8 +75,6 @@ private:
   ModelessDialogRegistry<QPointer<QWidget>> registry_;
   std::map<DialogHandle, QPointer<QWidget>> handles_;
   std::map<uint16_t, Factory> factories_;
-  std::vector<std::function<void(int)>> refreshSteps_;
-  RangeCheck rangeCheck_;
   uint16_t opening_ = 0;
   // The context of the connections to the game's signals: they end with the host.
   QObject followsGame_;

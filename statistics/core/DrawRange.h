@@ -31,8 +31,8 @@ DrawRange defaultDrawRange(unsigned drawCount);
 // its end, so that no computation counts a draw that no longer exists.
 DrawRange clampedToDraws(DrawRange range, unsigned drawCount);
 
-// The Range Selector's controls.
-enum class RangeControl : unsigned { DrawsToUse = 311, Tracking = 312, EndDraw = 314, Other = 0 };
+// The value of the range that a change was made to; Other for none of them.
+enum class RangeControl : unsigned { Other, DrawsToUse, Tracking, EndDraw };
 
 // The lowest value of "Tracking" and "End": 10, or the draw count when a game has fewer draws,
 // so that no draw number ever leaves 1 .. drawCount.

@@ -9,8 +9,6 @@
 #include "shell/ui/GameFileCommands.h"
 #include "shell/ui/Program.h"
 #include "statistics/core/HotColdReport.h"
-#include "statistics/ui/NumberCycleWindow.h"
-#include "statistics/ui/RangeSelectorDialog.h"
 #include "statistics/ui/StatisticsCommands.h"
 
 #include <QPushButton>
@@ -92,7 +90,7 @@ void GeneralStatisticsDialog::onInit() {
   setSpin(spin(general::Set), 1, game.setCount(), 1u);
   setSpin(spin(general::HotRank), 1, rankCount(first));
   setSpin(spin(general::ColdRank), 1, rankCount(first));
-  setSpin(spin(general::DrawBoxNumber), first.low, first.high, statistics_.general.drawBoxNumber);
+  setSpin(spin(general::DrawBoxNumber), first.low, first.high, statistics_.study().values().number);
   rankSetWithPositions(); // counts the rank hits as well
 
   auto *cycle = new QPushButton(this);
@@ -106,24 +104,20 @@ void GeneralStatisticsDialog::onInit() {
   cycle->show();
   connect(cycle, &QPushButton::clicked, this, [this] { onCommand(general::CycleButton); });
 
-  showNumberFigures(general::DrawBoxNumber, false);
+  showNumberFigures(FigureControl::DrawBoxNumber, false);
 }
 
-void GeneralStatisticsDialog::showNumberFigures(int control, bool countHits) {
+void GeneralStatisticsDialog::showNumberFigures(FigureControl changed, bool countHits) {
   GeneralStatisticsState &state = statistics_.general;
   const unsigned s = setIndex();
   const SetRule &set = statistics_.game().set(s + 1);
   if (countHits)
     countRankHits(statistics_.game(), statistics_.range(), s, state.positions, state.hot, state.cold);
-  FigureControl changed = FigureControl::Other;
-  if (control == general::DrawBoxNumber || control == general::HotRank || control == general::ColdRank)
-    changed = FigureControl(control);
   SpinValues read{unsigned(spin(general::DrawBoxNumber)->currentValue()),
                   unsigned(spin(general::HotRank)->currentValue()),
                   unsigned(spin(general::ColdRank)->currentValue())};
   const NumberFigures f =
       computeNumberFigures(set, state.hot, state.cold, changed, statistics_.cycleType(), read);
-  state.drawBoxNumber = f.spins.drawBoxNumber;
   spin(general::DrawBoxNumber)->setCurrentValue(int(f.spins.drawBoxNumber));
   if (f.spins.hotRank)
     spin(general::HotRank)->setCurrentValue(int(f.spins.hotRank));
@@ -140,56 +134,64 @@ void GeneralStatisticsDialog::showNumberFigures(int control, bool countHits) {
   show(general::AverageGap, cold, f.averageGap);
   show(general::MaxGap, cold, f.maxGap);
   show(general::LastGap, cold, f.lastGap);
+  statistics_.study().settle({s + 1, unsigned(spin(general::DrawBoxNumber)->value()),
+                              unsigned(spin(general::HotRank)->value()),
+                              unsigned(spin(general::ColdRank)->value())});
 }
 
-void GeneralStatisticsDialog::refresh(int control) {
+void GeneralStatisticsDialog::refresh(Recount cause) {
+  const StudyValues &study = statistics_.study().values();
+  if (cause == Recount::Set)
+    spin(general::Set)->setCurrentValue(int(study.set));
+  else if (cause == Recount::Number)
+    spin(general::DrawBoxNumber)->setCurrentValue(int(study.number));
   const unsigned sets = std::max(statistics_.game().setCount(), 1u);
   platform::SpinButton *setSpin = spin(general::Set);
   setSpin->setLimits(1, int(sets));
   setSpin->setCurrentValue(std::clamp(setSpin->currentValue(), 1, int(sets)));
-  if (control == general::Set)
+  if (cause == Recount::Set)
     applySetLimits(setIndex());
-  // A change of the range's end or length ranks the set, rebuilds the positions and counts the
-  // rank hits in one pass.
-  const bool range = control == rangesel::DrawsToUse || control == rangesel::EndDraw;
+  // A change of the range ranks the set, rebuilds the positions and counts the rank hits in one
+  // pass.
+  const bool range = cause == Recount::Range;
   if (range)
     rankSetWithPositions();
-  else if (control != general::DrawBoxNumber)
+  else if (cause != Recount::Number)
     rankSet();
-  showNumberFigures(control, !range);
-  if (range)
-    passToCycleWindow(general::Calc, platform::notify::Clicked);
-  else
-    passToCycleWindow(control, platform::notify::ValueChanged);
+  showNumberFigures(cause == Recount::Number ? FigureControl::DrawBoxNumber : FigureControl::Other, !range);
+  statistics_.study().announceSettled();
 }
 
-void GeneralStatisticsDialog::passToCycleWindow(int control, int code) {
-  if (NumberCycleWindow *cycle = statistics_.cycleWindow())
-    cycle->notify(control, code);
+void GeneralStatisticsDialog::followRank(StudyValue which) {
+  const bool hot = which == StudyValue::HotRank;
+  spin(hot ? general::HotRank : general::ColdRank)->setCurrentValue(int(statistics_.study().value(which)));
+  showNumberFigures(hot ? FigureControl::HotRank : FigureControl::ColdRank);
+  statistics_.study().announceSettled();
+}
+
+unsigned GeneralStatisticsDialog::readQuietly(int id) {
+  DialogHost &host = statistics_.host();
+  const bool wasBusy = host.statsBusy;
+  host.statsBusy = true;
+  const int value = spin(id)->currentValue();
+  host.statsBusy = wasBusy;
+  return unsigned(std::max(value, 0));
 }
 
 void GeneralStatisticsDialog::onControl(int id, int code) {
   DialogHost &host = statistics_.host();
   const bool arrow = code == platform::notify::UpArrow || code == platform::notify::DownArrow;
+  StudySelection &study = statistics_.study();
   switch (id) {
   case general::DrawBoxNumber:
   case general::Set:
     if (code == platform::notify::ValueChanged && !host.statsBusy)
-      host.refreshStatistics(id);
+      study.choose(id == general::Set ? StudyValue::Set : StudyValue::Number, readQuietly(id));
     break;
   case general::HotRank:
   case general::ColdRank:
-    if ((arrow || code == platform::notify::ValueChanged) && !host.statsBusy && !host.statsInitializing) {
-      host.statsBusy = true;
-      showNumberFigures(id);
-      passToCycleWindow(id, code);
-      host.statsBusy = false;
-    }
-    break;
-  case general::DrawCycle:
-  case general::HotCycle:
-  case general::ColdCycle:
-    passToCycleWindow(id, code);
+    if ((arrow || code == platform::notify::ValueChanged) && !host.statsBusy && !host.statsInitializing)
+      study.choose(id == general::HotRank ? StudyValue::HotRank : StudyValue::ColdRank, readQuietly(id));
     break;
   default:
     break;
@@ -207,12 +209,12 @@ void GeneralStatisticsDialog::onCommand(int id) {
   case general::Calc:
     if (statistics_.cycleWindow()) {
       buildRankPositions();
-      passToCycleWindow(general::Calc, platform::notify::Clicked);
+      statistics_.study().announceSettled();
     }
     break;
   case general::CycleButton:
     buildRankPositions();
-    statistics_.openCycleWindow(this);
+    statistics_.openCycleWindow();
     break;
   default:
     break;
@@ -228,7 +230,7 @@ bool GeneralStatisticsDialog::writeReport() {
   DialogHost &host = statistics_.host();
   const bool wasBusy = host.statsBusy;
   host.statsBusy = true;
-  showNumberFigures(0);
+  showNumberFigures(FigureControl::Other);
   host.statsBusy = wasBusy;
   if (!report.ok()) {
     if (report.message)

@@ -1,15 +1,18 @@
 // " General Statistics" (template 310): one number of one set at a time, its draw count, its hot
 // and cold rank with their rank hits and its gap figures; the number chosen directly or through
-// a rank. It opens the number cycle window (its partner), the Range Selector and the hot/cold
-// report.
+// a rank. What it studies is the study selection: it writes the user's choices there and
+// settles the selection (the number at a rank, the ranks of a number) for the number cycle
+// window to draw. It opens the number cycle window, the Range Selector and the hot/cold report.
 #pragma once
 
 #include "platform/TemplateDialog.h"
 #include "statistics/core/NumberFigures.h"
+#include "statistics/ui/StudySelection.h"
 
 namespace zeblo::ui {
 
 class StatisticsCommands;
+enum class Recount;
 
 namespace general {
 constexpr int Set = 326;
@@ -43,11 +46,15 @@ public:
   bool onClose() override;
   void onMove() override;
 
-  // Step 6 of the refresh sequence, after a change of control (311, 312, 314, 194 or 326).
-  void refresh(int control);
-  // ShowNumberFigures on the dialog: settles the number and both ranks from the control that
-  // changed and shows the figures; countHits false when the rank hits were just counted.
-  void showNumberFigures(int control, bool countHits = true);
+  // Its step of the refresh sequence: counts afresh for a change of the range, of the set or of
+  // the number (shown as the study selection holds it), and settles the selection.
+  void refresh(Recount cause);
+  // A hot or cold rank was chosen: shows the figures of the number at that rank.
+  void followRank(StudyValue which);
+  // ShowNumberFigures on the dialog: settles the number and both ranks from the value that
+  // changed, shows the figures and keeps the settled values in the study selection; countHits
+  // false when the rank hits were just counted.
+  void showNumberFigures(FigureControl changed, bool countHits = true);
   // The set shown (0-based).
   unsigned setIndex() const;
   // The hot/cold report through Save As; true when the file was written.
@@ -61,7 +68,8 @@ private:
   // rankSet and buildRankPositions together.
   void rankSetWithPositions();
   void applySetLimits(unsigned s);
-  void passToCycleWindow(int control, int code);
+  // A spin's value, read (and what was typed committed) without acting on its report.
+  unsigned readQuietly(int id);
 
   StatisticsCommands &statistics_;
 };

@@ -4,9 +4,7 @@
 #include "platform/Accessibility.h"
 #include "platform/EntryField.h"
 #include "platform/FileDialog.h"
-#include "platform/Notifications.h"
 #include "platform/Pointers.h"
-#include "platform/SpinButton.h"
 #include "platform/Text.h"
 #include "platform/WindowPosition.h"
 #include "playbox/core/Bucket.h"
@@ -16,7 +14,6 @@
 #include "shell/ui/Program.h"
 #include "shell/ui/ProgramResources.h"
 #include "statistics/core/CycleDescription.h"
-#include "statistics/ui/GeneralStatisticsDialog.h"
 #include "statistics/ui/RangeSelectorDialog.h"
 #include "statistics/ui/StatisticsCommands.h"
 
@@ -110,15 +107,17 @@ CycleLook lookOf(CycleType type) {
   }
 }
 
-bool acceptedCode(int code) {
-  return code == platform::notify::Clicked || code == platform::notify::UpArrow ||
-         code == platform::notify::DownArrow || code == platform::notify::ValueChanged;
+// The value of the study selection a graph steps.
+StudyValue steppedBy(CycleType type) {
+  return type == CycleType::HotRank    ? StudyValue::HotRank
+         : type == CycleType::ColdRank ? StudyValue::ColdRank
+                                       : StudyValue::Number;
 }
 
 } // namespace
 
-NumberCycleWindow::NumberCycleWindow(StatisticsCommands &statistics, GeneralStatisticsDialog *partner)
-    : FrameWindow(cycle::FrameId), statistics_(statistics), partner_(partner) {
+NumberCycleWindow::NumberCycleWindow(StatisticsCommands &statistics)
+    : FrameWindow(cycle::FrameId), statistics_(statistics) {
   setAttribute(Qt::WA_DeleteOnClose, false);
   setObjectName(QStringLiteral("Frequency"));
   setWindowTitle(programString(73));
@@ -127,6 +126,11 @@ NumberCycleWindow::NumberCycleWindow(StatisticsCommands &statistics, GeneralStat
   cycleBusy_ = true;
   statistics_.program().lockGameEditing(true);
   cycleBusy_ = false;
+  // What General Statistics settles is drawn again.
+  connect(&statistics_.study(), &StudySelection::settled, this, [this] {
+    if (!cycleBusy_ && !closed_)
+      redraw();
+  });
 }
 
 NumberCycleWindow::~NumberCycleWindow() {
@@ -208,26 +212,16 @@ QPushButton *NumberCycleWindow::button(int id) const {
 
 QString NumberCycleWindow::statusText() const { return status_ ? status_->text() : QString(); }
 
-int NumberCycleWindow::partnerSpinId() const {
-  switch (cycleType_) {
-  case CycleType::HotRank:
-    return general::HotRank;
-  case CycleType::ColdRank:
-    return general::ColdRank;
-  default:
-    return general::DrawBoxNumber;
-  }
-}
-
 void NumberCycleWindow::prepareGraph() {
   graph_.cycles = CycleLengths{};
-  if (!partner_ || !statistics_.program().game.loaded())
+  if (!statistics_.program().game.loaded())
     return;
   const GameView game = statistics_.game();
-  const unsigned s = partner_->setIndex();
-  cycleNumber_ = unsigned(partner_->spin(general::DrawBoxNumber)->currentValue());
-  const unsigned hotRank = unsigned(partner_->spin(general::HotRank)->currentValue());
-  const unsigned coldRank = unsigned(partner_->spin(general::ColdRank)->currentValue());
+  const StudyValues &study = statistics_.study().values();
+  const unsigned s = study.set - 1;
+  cycleNumber_ = study.number;
+  const unsigned hotRank = study.hotRank;
+  const unsigned coldRank = study.coldRank;
 
   const CycleLook look = lookOf(cycleType_);
   for (const ButtonInfo &info : kButtons)
@@ -290,53 +284,26 @@ void NumberCycleWindow::redraw() {
   cycleBusy_ = false;
 }
 
-void NumberCycleWindow::notify(int control, int code) {
-  if (cycleBusy_ || closed_ || !acceptedCode(code))
+void NumberCycleWindow::showGraph(CycleType type) {
+  if (cycleBusy_ || closed_)
     return;
-  switch (control) {
-  case general::DrawCycle:
-  case general::HotCycle:
-  case general::ColdCycle:
-    cycleType_ = CycleType(control);
-    redraw();
-    break;
-  case general::DrawBoxNumber:
-  case general::Calc:
-  case general::ColdRank:
-  case general::HotRank:
-  case 311:
-  case 312:
-  case 314:
-  case general::Set:
-    redraw();
-    break;
-  default:
-    break;
-  }
+  cycleType_ = type;
+  redraw();
 }
 
 void NumberCycleWindow::step(bool up) {
-  GeneralStatisticsDialog *partner = partner_.data();
-  if (!partner)
+  if (!statistics_.program().game.loaded() || !statistics_.generalStatistics())
     return;
-  const int id = partnerSpinId();
-  platform::SpinButton *spin = partner->spin(id);
-  const int value = spin->currentValue();
-  int next = up ? value + 1 : value - 1;
-  if (up && value >= spin->maximum())
-    next = spin->minimum();
-  else if (!up && value <= spin->minimum())
-    next = spin->maximum();
-  spin->setCurrentValue(next);
-  partner->onControl(id, up ? platform::notify::UpArrow : platform::notify::DownArrow);
+  StudySelection &study = statistics_.study();
+  study.step(steppedBy(cycleType_), up, statistics_.game().set(study.values().set));
 }
 
 void NumberCycleWindow::addNumberToBucket() {
-  if (!partner_ || !statistics_.program().game.loaded())
+  if (!statistics_.program().game.loaded())
     return;
   // The number goes into the cage of the studied set, and only when it lies in that cage's range.
   const GameView game = statistics_.game();
-  const unsigned cage = game.set(partner_->setIndex() + 1).cage;
+  const unsigned cage = game.set(statistics_.study().values().set).cage;
   if (cage >= 1)
     addToBucket(statistics_.program().bucket, game, cage - 1, cycleNumber_);
 }
@@ -365,8 +332,9 @@ void NumberCycleWindow::onCommand(int id) {
   case cycle::DrawCycle:
   case cycle::HotCycle:
   case cycle::ColdCycle:
-    if (GeneralStatisticsDialog *partner = partner_.data())
-      partner->onControl(general::DrawCycle + (id - cycle::DrawCycle) / 2, platform::notify::Clicked);
+    showGraph(id == cycle::HotCycle    ? CycleType::HotRank
+              : id == cycle::ColdCycle ? CycleType::ColdRank
+                                       : CycleType::DrawNumber);
     break;
   case cycle::RangeSelector:
     showRangeSelector();

@@ -1,7 +1,8 @@
-// The number cycle window (class "Frequency", frame id 2): the cycles of the number studied in
-// the General Statistics dialog, or of its hot or cold rank, as a bar graph. Nine buttons and
-// menu 2 step the partner's number or rank, switch graphs, open the Range Selector, drop the
-// number into the Bucket and save the graph as a picture.
+// The number cycle window (class "Frequency", frame id 2): the cycles of the number of the study
+// selection, or of its hot or cold rank, as a bar graph, drawn again whenever General Statistics
+// settles the selection. Nine buttons and menu 2 step the studied number or rank, switch
+// graphs, open the Range Selector, drop the number into the Bucket and save the graph as a
+// picture.
 #pragma once
 
 #include "platform/FrameWindow.h"
@@ -20,7 +21,6 @@ class EntryField;
 
 namespace zeblo::ui {
 
-class GeneralStatisticsDialog;
 class StatisticsCommands;
 
 namespace cycle {
@@ -36,12 +36,12 @@ constexpr int HelpPanel = 2424;
 class NumberCycleWindow : public platform::FrameWindow {
   Q_OBJECT
 public:
-  NumberCycleWindow(StatisticsCommands &statistics, GeneralStatisticsDialog *partner);
+  explicit NumberCycleWindow(StatisticsCommands &statistics);
   ~NumberCycleWindow() override;
 
   // OpenCycleWindow's steps after the window exists: place, buttons, status line, first graph.
   void open();
-  // Closing: the lock, help and the window go; the partner keeps working.
+  // Closing: the lock, help and the window go; General Statistics keeps working.
   void closeWindow();
 
   CycleType cycleType() const { return cycleType_; }
@@ -51,8 +51,6 @@ public:
   QPushButton *button(int id) const;
   QString statusText() const;
 
-  // A control notification from the partner (or passed on by it).
-  void notify(int control, int code);
   // "Save Graph...": Save As of the graph at the window's scale under its caption, SVG when the
   // name chosen ends in ".svg", else PNG. The bytes of either for a path:
   bool saveGraph();
@@ -76,18 +74,17 @@ protected:
 
 private:
   void createButtons();
-  // DrawCycleGraph without the painting: reads the partner, sets the title, buttons and menu,
-  // and counts the cycles.
+  // DrawCycleGraph without the painting: reads the study selection, sets the title, buttons and
+  // menu, and counts the cycles.
   void prepareGraph();
   void redraw();
+  void showGraph(CycleType type);
   void step(bool up);
   void addNumberToBucket();
   void showRangeSelector();
   void savePosition();
-  int partnerSpinId() const;
 
   StatisticsCommands &statistics_;
-  QPointer<GeneralStatisticsDialog> partner_;
   HelpSupport help_;
   std::map<int, QPushButton *> buttons_;
   platform::EntryField *status_ = nullptr;

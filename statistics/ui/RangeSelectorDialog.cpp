@@ -5,15 +5,15 @@
 #include "platform/SpinButton.h"
 #include "shell/ui/DialogHost.h"
 #include "shell/ui/Program.h"
-
-#include <optional>
+#include "statistics/ui/DrawRangeDocument.h"
 
 namespace zeblo::ui {
 
 using platform::SpinButton;
 
-RangeSelectorDialog::RangeSelectorDialog(const platform::DialogTemplate &dialogTemplate, DialogHost &host)
-    : TemplateDialog(dialogTemplate, nullptr, &host.program().resourceModule()), host_(host) {
+RangeSelectorDialog::RangeSelectorDialog(const platform::DialogTemplate &dialogTemplate, DialogHost &host,
+                                         DrawRangeDocument &range)
+    : TemplateDialog(dialogTemplate, nullptr, &host.program().resourceModule()), host_(host), range_(range) {
   for (int id : {rangesel::DrawsToUse, rangesel::Tracking, rangesel::EndDraw})
     if (SpinButton *s = spin(id))
       s->setKeyboardTracking(false);
@@ -25,6 +25,11 @@ RangeSelectorDialog::RangeSelectorDialog(const platform::DialogTemplate &dialogT
   nameControl(rangesel::EndMonth, QStringLiteral("End month"));
   nameControl(rangesel::EndDay, QStringLiteral("End day"));
   nameControl(rangesel::EndYear, QStringLiteral("End year"));
+  // Asked for its values while it is the host's Range Selector, not once it is closing.
+  connect(&range_, &DrawRangeDocument::shownValuesWanted, this, [this] {
+    if (rangeSelectorOf(host_) == this)
+      validate(0);
+  });
 }
 
 unsigned RangeSelectorDialog::drawCount() const { return host_.program().game.drawCount(); }
@@ -43,7 +48,7 @@ void RangeSelectorDialog::showDrawDate(unsigned draw, int monthId, int dayId, in
 }
 
 void RangeSelectorDialog::onInit() {
-  const DrawRange &r = host_.range;
+  const DrawRange &r = range_.range();
   const unsigned count = drawCount();
   SpinLimits use = drawsToUseLimitsAtCreation(r, count);
   SpinLimits track = trackingLimits(count);
@@ -64,13 +69,10 @@ void RangeSelectorDialog::validate(int control) {
   read.drawsToUse = uint32_t(spin(rangesel::DrawsToUse)->currentValue());
   read.tracking = uint32_t(spin(rangesel::Tracking)->currentValue());
   read.endDraw = uint32_t(spin(rangesel::EndDraw)->currentValue());
-  RangeControl changed = RangeControl::Other;
-  if (control == rangesel::DrawsToUse || control == rangesel::Tracking || control == rangesel::EndDraw)
-    changed = RangeControl(control);
+  const RangeControl changed = rangeControlOf(control);
 
   const unsigned count = drawCount();
   RangeValidation v = validateDrawRange(read, changed, count);
-  host_.range = v.range;
   // A typed value the spin itself brought to a limit has had its beep already.
   if (v.beep && !(changed != RangeControl::Other && spin(control)->reportsCorrection()))
     host_.beep(int(kCorrectionBeepHz), int(kCorrectionBeepMs));
@@ -87,13 +89,19 @@ void RangeSelectorDialog::validate(int control) {
   const unsigned start = v.range.empty() ? 0 : v.range.startDraw();
   setControlText(rangesel::StartDraw, QString::number(start));
   showDrawDate(start, rangesel::StartMonth, rangesel::StartDay, rangesel::StartYear);
+  // The selector shows the corrected values before the windows that follow the range count.
+  range_.edit(v.range, changed);
 }
 
 void RangeSelectorDialog::onControl(int id, int code) {
   if (code != platform::notify::ValueChanged || host_.statsBusy)
     return;
-  if (id == rangesel::DrawsToUse || id == rangesel::Tracking || id == rangesel::EndDraw)
-    host_.refreshStatistics(id);
+  if (rangeControlOf(id) == RangeControl::Other)
+    return;
+  // The spins report the values set here and by the windows that follow; none is acted on.
+  host_.statsBusy = true;
+  validate(id);
+  host_.statsBusy = false;
 }
 
 void RangeSelectorDialog::onCommand(int id) {
@@ -105,25 +113,24 @@ void RangeSelectorDialog::onHelp(int) { host_.program().help().displayPanel(rang
 
 void RangeSelectorDialog::onMove() { host_.dialogMoved(this); }
 
-void installRangeSelector(DialogHost &host) {
+void installRangeSelector(DialogHost &host, DrawRangeDocument &range) {
   host.setFactory(hosted::RangeSelector,
-                  [&host](const platform::DialogTemplate &t) -> platform::TemplateDialog * {
-                    return new RangeSelectorDialog(t, host);
+                  [&host, &range](const platform::DialogTemplate &t) -> platform::TemplateDialog * {
+                    return new RangeSelectorDialog(t, host, range);
                   });
-  host.setRangeCheck([&host](int control) -> std::optional<int> {
-    RangeSelectorDialog *selector = rangeSelectorOf(host);
-    if (!selector)
-      return control;
-    const DrawRange before = host.range;
-    selector->validate(control);
-    if (control != rangesel::Tracking)
-      return control;
-    // A change of tracking alone recomputes nothing; one that moved the range's start (raising
-    // "Total Draws to Use" to the new tracking) is passed on as the change of that spin.
-    if (before.sameDraws(host.range))
-      return std::nullopt;
-    return rangesel::DrawsToUse;
-  });
+}
+
+RangeControl rangeControlOf(int control) {
+  switch (control) {
+  case rangesel::DrawsToUse:
+    return RangeControl::DrawsToUse;
+  case rangesel::Tracking:
+    return RangeControl::Tracking;
+  case rangesel::EndDraw:
+    return RangeControl::EndDraw;
+  default:
+    return RangeControl::Other;
+  }
 }
 
 RangeSelectorDialog *rangeSelectorOf(const DialogHost &host) {

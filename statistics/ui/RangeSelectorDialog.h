@@ -1,6 +1,8 @@
 // The "Draw Range Selector" (template 300): "Total Draws to Use", "Tracking" and "End" of the
-// shared draw range, with the first and last draw of the range and their dates. It is hidden,
-// never closed, by its Quit button; the frame's Close and Escape do nothing.
+// draw range document, with the first and last draw of the range and their dates. Its spins are
+// filled from the document when it is created; afterwards each change of one of them gives all
+// three values, corrected, back to the document. It is hidden, never closed, by its Quit button;
+// the frame's Close and Escape do nothing.
 #pragma once
 
 #include "platform/TemplateDialog.h"
@@ -9,6 +11,7 @@
 namespace zeblo::ui {
 
 class DialogHost;
+class DrawRangeDocument;
 
 namespace rangesel {
 constexpr int DrawsToUse = 311;
@@ -25,7 +28,8 @@ constexpr int HelpPanel = 2423;
 class RangeSelectorDialog : public platform::TemplateDialog {
   Q_OBJECT
 public:
-  RangeSelectorDialog(const platform::DialogTemplate &dialogTemplate, DialogHost &host);
+  RangeSelectorDialog(const platform::DialogTemplate &dialogTemplate, DialogHost &host,
+                      DrawRangeDocument &range);
 
   void onInit() override;
   void onControl(int id, int code) override;
@@ -34,7 +38,8 @@ public:
   bool onClose() override { return false; }
   void onMove() override;
 
-  // Reads the three spins back into the range and corrects them after a change of control.
+  // Reads the three spins back, corrects them after a change of control (another id: none of
+  // them) and gives the range to the document.
   void validate(int control);
 
 private:
@@ -42,11 +47,13 @@ private:
   unsigned drawCount() const;
 
   DialogHost &host_;
+  DrawRangeDocument &range_;
 };
 
-// Gives the host the Range Selector: its window for the Range Selector command and its check of
-// the range ahead of every refresh.
-void installRangeSelector(DialogHost &host);
+// Gives the host the Range Selector's window for the Range Selector command, editing range.
+void installRangeSelector(DialogHost &host, DrawRangeDocument &range);
+// The value of the range a control of the Range Selector holds; Other for any other control.
+RangeControl rangeControlOf(int control);
 // The host's Range Selector while it exists.
 RangeSelectorDialog *rangeSelectorOf(const DialogHost &host);
 

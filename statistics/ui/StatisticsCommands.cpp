@@ -8,10 +8,9 @@
 #include "statistics/ui/CalculateCombinationsDialog.h"
 #include "statistics/ui/GeneralStatisticsDialog.h"
 #include "statistics/ui/NumberCycleWindow.h"
+#include "statistics/ui/RangeSelectorDialog.h"
 #include "statistics/ui/SelectCombinationsDialog.h"
 #include "statistics/ui/TotalOddEvenDialog.h"
-
-#include <memory>
 
 namespace zeblo::ui {
 
@@ -41,18 +40,19 @@ StatisticsCommands::StatisticsCommands(Program &program, DialogHost &host) : pro
     if (program_.game.loaded())
       openCalculateDialog();
   });
-  // The refresh sequence outlives nothing: the step does nothing once these commands are gone.
-  std::weak_ptr<int> alive = alive_;
-  host_.addRefreshStep([this, alive](int control) {
-    if (alive.lock())
-      refresh(control);
-  });
+  installRangeSelector(host_, drawRange_);
+  QObject::connect(&drawRange_, &DrawRangeDocument::changed, &drawRange_,
+                   [this](const DrawRangeChange &change) { rangeChanged(change); });
+  QObject::connect(&study_, &StudySelection::chosen, &study_,
+                   [this](StudyValue which) { studyChosen(which); });
   followGame();
 }
 
 StatisticsCommands::~StatisticsCommands() {
-  alive_.reset();
   closeAll();
+  // The Range Selector edits the range owned here: it goes first.
+  if (QWidget *selector = host_.handle(DialogHandle::RangeSelector))
+    host_.closeStatsDialog(selector);
   program_.removeQuitCheck(quitCheck_);
   for (int command : {int(hosted::TotalOddEven), int(hosted::GeneralStatistics),
                       int(hosted::SelectCombinations), command::CalculateCombinations})
@@ -75,7 +75,7 @@ void StatisticsCommands::followGame() {
 GameView StatisticsCommands::game() const { return program_.game.gameImage.view(); }
 
 DrawRange StatisticsCommands::range() const {
-  return clampedToDraws(host_.range, program_.game.loaded() ? program_.game.drawCount() : 0);
+  return clampedToDraws(drawRange_.range(), program_.game.loaded() ? program_.game.drawCount() : 0);
 }
 
 QWidget *StatisticsCommands::gameBoxClient() const {
@@ -125,13 +125,13 @@ CalculateCombinationsDialog *StatisticsCommands::openCalculateDialog() {
   return dialog;
 }
 
-NumberCycleWindow *StatisticsCommands::openCycleWindow(GeneralStatisticsDialog *partner) {
+NumberCycleWindow *StatisticsCommands::openCycleWindow() {
   if (NumberCycleWindow *open = cycleWindow()) {
     open->raise();
     open->activateWindow();
     return open;
   }
-  auto *window = new NumberCycleWindow(*this, partner);
+  auto *window = new NumberCycleWindow(*this);
   cycle_ = window;
   window->open();
   return window;
@@ -160,19 +160,36 @@ void StatisticsCommands::closeAll() {
 }
 
 void StatisticsCommands::resetSelections() {
-  general.drawBoxNumber = 1;
+  drawRange_.reset(program_.game.drawCount());
+  study_.settle(StudyValues{});
   selected = defaultSelectedNumbers(game());
   // The windows hold the game-editing lock, so the draws cannot change under them; should they
   // change all the same, the open windows follow at once.
-  if (totalOddEven() || generalStatistics() || selectCombinations() || calculateDialog()) {
-    const bool wasBusy = host_.statsBusy;
-    host_.statsBusy = true;
-    refresh(314); // as a change of the range's end: everything is counted afresh
-    host_.statsBusy = wasBusy;
-  }
+  if (totalOddEven() || generalStatistics() || selectCombinations() || calculateDialog())
+    recount(Recount::Range); // everything is counted afresh
 }
 
-void StatisticsCommands::refresh(int control) {
+void StatisticsCommands::rangeChanged(const DrawRangeChange &change) {
+  if (change.recounts())
+    recount(Recount::Range);
+}
+
+void StatisticsCommands::studyChosen(StudyValue which) {
+  const bool wasBusy = host_.statsBusy;
+  host_.statsBusy = true;
+  if (which == StudyValue::Set || which == StudyValue::Number) {
+    // The range is taken as the Range Selector shows it, then every window counts afresh.
+    drawRange_.takeShownValues();
+    recount(which == StudyValue::Set ? Recount::Set : Recount::Number);
+  } else if (GeneralStatisticsDialog *dialog = generalStatistics()) {
+    dialog->followRank(which);
+  }
+  host_.statsBusy = wasBusy;
+}
+
+void StatisticsCommands::recount(Recount cause) {
+  const bool wasBusy = host_.statsBusy;
+  host_.statsBusy = true;
   if (TotalOddEvenDialog *dialog = totalOddEven())
     dialog->showRangeFigures();
   if (SelectCombinationsDialog *dialog = selectCombinations())
@@ -180,7 +197,8 @@ void StatisticsCommands::refresh(int control) {
   if (CalculateCombinationsDialog *dialog = calculateDialog())
     dialog->invalidateResults();
   if (GeneralStatisticsDialog *dialog = generalStatistics())
-    dialog->refresh(control);
+    dialog->refresh(cause);
+  host_.statsBusy = wasBusy;
 }
 
 } // namespace zeblo::ui

@@ -1,8 +1,11 @@
-// The GameBox commands of the statistics windows: Total/Odd/Even, General Statistics with its
-// number cycle window, and the two combination dialogs. It plugs them into the program (command
-// handlers, dialog factories, the refresh sequence, closing with the game and the GameBox) and
-// holds the statistics state they share: the rankings of the studied set, the rank positions,
-// the Draw Box number and the combination selections.
+// The GameBox commands of the statistics windows: the Range Selector, Total/Odd/Even, General
+// Statistics with its number cycle window, and the two combination dialogs. It plugs them into
+// the program (command handlers, dialog factories, closing with the game and the GameBox) and
+// owns what they share: the draw range and the study selection of General Statistics as
+// documents, the rankings of the studied set, the rank positions and the combination
+// selections. It follows both documents and brings the open windows up to date in one fixed
+// order: Total/Odd/Even, Select, Calculate, General Statistics, then the number cycle window,
+// which draws what General Statistics counted.
 #pragma once
 
 #include "statistics/core/Combinations.h"
@@ -10,12 +13,13 @@
 #include "statistics/core/NumberFigures.h"
 #include "statistics/core/RankPositions.h"
 #include "statistics/core/Rankings.h"
+#include "statistics/ui/DrawRangeDocument.h"
+#include "statistics/ui/StudySelection.h"
 
 #include <QObject>
 #include <QPointer>
 #include <cstdint>
 #include <functional>
-#include <memory>
 
 class QWidget;
 
@@ -38,8 +42,11 @@ struct GeneralStatisticsState {
   HotTable hot;
   ColdTable cold;
   RankPositions positions;
-  unsigned drawBoxNumber = 1; // spin 194's value, kept while the program runs
 };
+
+// What the statistics windows count afresh for: a change of the range, of the studied set or of
+// the studied number.
+enum class Recount { Range, Set, Number };
 
 class StatisticsCommands {
 public:
@@ -51,8 +58,10 @@ public:
   Program &program() { return program_; }
   DialogHost &host() { return host_; }
   GameView game() const;
-  // The shared draw range as the statistics count it: never past the last draw.
+  // The draw range as the statistics count it: never past the last draw.
   DrawRange range() const;
+  DrawRangeDocument &drawRange() { return drawRange_; }
+  StudySelection &study() { return study_; }
 
   GeneralStatisticsState general;
   SelectedNumbers selected;
@@ -68,7 +77,7 @@ public:
   // OpenCalculateDialog: the dialog, or the one that exists brought to the front.
   CalculateCombinationsDialog *openCalculateDialog();
   // OpenCycleWindow for the General Statistics dialog (or the existing one brought to the front).
-  NumberCycleWindow *openCycleWindow(GeneralStatisticsDialog *partner);
+  NumberCycleWindow *openCycleWindow();
   void closeCycleWindow();
   void closeCalculateDialog();
   // Closes every statistics window that shows draws (the game is going).
@@ -78,15 +87,19 @@ public:
   QWidget *gameBoxClient() const;
 
 private:
-  void refresh(int control);
+  void rangeChanged(const DrawRangeChange &change);
+  void studyChosen(StudyValue which);
+  // The refresh sequence over the open windows.
+  void recount(Recount cause);
   void resetSelections();
   void followGame();
 
   Program &program_;
   DialogHost &host_;
+  DrawRangeDocument drawRange_;
+  StudySelection study_;
   QPointer<CalculateCombinationsDialog> calculate_;
   QPointer<NumberCycleWindow> cycle_;
-  std::shared_ptr<int> alive_ = std::make_shared<int>(0);
   // The context of the connections to the game's signals: they end with these commands.
   QObject followsGame_;
   int quitCheck_ = 0;

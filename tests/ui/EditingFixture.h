@@ -1,4 +1,4 @@
-// A started program with the dialog host and the game-editing commands, in a private profile
+// A started program with the dialog host, the statistics and the game-editing commands, in a private profile
 // folder, with its boxes, file dialogs, beeps, pauses and clock under the test's control; and
 // a way to act on the modal dialog that a command opens.
 #pragma once
@@ -18,6 +18,7 @@
 #include "shell/ui/GameBox.h"
 #include "shell/ui/Program.h"
 #include "statistics/ui/RangeSelectorDialog.h"
+#include "statistics/ui/StatisticsCommands.h"
 #include "textio/ui/GameTextCommands.h"
 
 #include <QAbstractButton>
@@ -42,7 +43,7 @@ public:
     options.screenSize = QSize(1024, 768);
     program = std::make_unique<ui::Program>(options);
     host = std::make_unique<ui::DialogHost>(*program);
-    ui::installRangeSelector(*host);
+    statistics = std::make_unique<ui::StatisticsCommands>(*program, *host);
     editing = std::make_unique<ui::GameEditingCommands>(*program, *host);
     gameText = std::make_unique<ui::GameTextCommands>(*program);
     std::optional<int> ended = program->start({ZEBLO_BIN_DIR "/pmzeblo"});
@@ -50,6 +51,7 @@ public:
       qFatal("the program did not start");
   }
   ~EditingFixture() {
+    statistics.reset();
     program->shutdown();
     gameText.reset();
     editing.reset();
@@ -108,6 +110,7 @@ public:
   platform::ClockOverride clock;
   std::unique_ptr<ui::Program> program;
   std::unique_ptr<ui::DialogHost> host;
+  std::unique_ptr<ui::StatisticsCommands> statistics;
   std::unique_ptr<ui::GameEditingCommands> editing;
   std::unique_ptr<ui::GameTextCommands> gameText;
 };

@@ -28,16 +28,14 @@ namespace {
 class ProgramWithWindows : public EditingFixture {
 public:
   ProgramWithWindows()
-      : stats(std::make_unique<ui::StatisticsCommands>(*program, *host)),
-        play(std::make_unique<ui::PlayBoxCommands>(*program, *host)) {}
+      : stats(statistics.get()), play(std::make_unique<ui::PlayBoxCommands>(*program, *host)) {}
   ~ProgramWithWindows() {
     platform::MessageBoxScript quiet; // nothing may be asked while the program ends
     quiet.setUnscriptedHandler([](const platform::ShownMessage &) {});
     play.reset();
-    stats.reset();
   }
 
-  std::unique_ptr<ui::StatisticsCommands> stats;
+  ui::StatisticsCommands *stats;
   std::unique_ptr<ui::PlayBoxCommands> play;
 };
 
@@ -234,7 +232,7 @@ private slots:
              qPrintable(graph->text(QAccessible::Description)));
 
     // Another graph: the description and the buttons' texts follow.
-    cycle->onCommand(ui::cycle::HotCycle);
+    cycle->button(ui::cycle::HotButton)->click();
     const int rank = general->spin(ui::general::HotRank)->currentValue();
     QVERIFY(graph->text(QAccessible::Description)
                 .startsWith(QStringLiteral("Hot Ranking Cycle of hot rank %1, draws 21 to 119: ").arg(rank)));

@@ -32,7 +32,7 @@ private slots:
 
     // Lowering "End" below "Total Draws to Use" starts the range at draw 1.
     d->spin(314)->setValue(30);
-    QCOMPARE(f.host->range, (DrawRange{30, 30, 25}));
+    QCOMPARE(f.statistics->drawRange().range(), (DrawRange{30, 30, 25}));
     QCOMPARE(d->controlText(165), QStringLiteral("2"));
     QCOMPARE(d->controlText(164), QStringLiteral("February"));
     QVERIFY(f.beeps.beeps.isEmpty());
@@ -40,15 +40,15 @@ private slots:
     // "Tracking" above "Total Draws to Use" raises it (to the end draw here), without a beep.
     d->spin(311)->setValue(26);
     d->spin(312)->setValue(28);
-    QCOMPARE(f.host->range, (DrawRange{30, 28, 28}));
+    QCOMPARE(f.statistics->drawRange().range(), (DrawRange{30, 28, 28}));
     QVERIFY(f.beeps.beeps.isEmpty());
 
     // A value below 10 is corrected to 10 with the beep.
     d->spin(314)->setMinimum(1);
     d->spin(314)->setValue(5);
     QCOMPARE(value(d, 314), 10);
-    QCOMPARE(f.host->range.endDraw, 10u);
-    QCOMPARE(f.host->range.drawsToUse, 10u);
+    QCOMPARE(f.statistics->drawRange().range().endDraw, 10u);
+    QCOMPARE(f.statistics->drawRange().range().drawsToUse, 10u);
     QCOMPARE(f.beeps.beeps, (QList<std::pair<int, int>>{{885, 50}}));
 
     // Quit hides it; Close and Escape do nothing; the next request shows the same window.
@@ -73,11 +73,11 @@ private slots:
     f.openGame(sixOf49(7));
     ui::RangeSelectorDialog *d = openSelector(f);
     QVERIFY(d);
-    QCOMPARE(f.host->range, (DrawRange{7, 7, 7}));
+    QCOMPARE(f.statistics->drawRange().range(), (DrawRange{7, 7, 7}));
     QCOMPARE(d->spin(314)->maximum(), 7);
     QCOMPARE(d->spin(312)->minimum(), 7);
     d->spin(311)->setValue(3);
-    QCOMPARE(f.host->range.drawsToUse, 7u);
+    QCOMPARE(f.statistics->drawRange().range().drawsToUse, 7u);
     QCOMPARE(d->controlText(313), QStringLiteral("1"));
   }
 

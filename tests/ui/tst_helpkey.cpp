@@ -82,7 +82,7 @@ private slots:
   void f1ShowsWhatTheHelpButtonShows() {
     PlayBoxFixture p;
     EditingFixture &f = p.f;
-    ui::StatisticsCommands stats(*f.program, *f.host);
+    ui::StatisticsCommands &stats = *f.statistics;
     ui::CsvImportCommands csv(*f.program);
     const QString csvPath = f.path(QStringLiteral("draws.csv"));
     {
@@ -148,7 +148,7 @@ private slots:
          }},
         {"Number cycle window", 2424,
          [&](const Check &check) {
-           stats.generalStatistics()->onCommand(ui::general::CycleButton);
+           stats.generalStatistics()->button(ui::general::CycleButton)->click();
            ui::NumberCycleWindow *w = stats.cycleWindow();
            check(w, w ? w->button(ui::cycle::HelpButton) : nullptr);
          }},

@@ -1,4 +1,5 @@
-// The statistics windows on a running program: figures against the core, the General Statistics
+// The statistics windows on a running program: the draw range and study selection documents and
+// the windows following them, figures against the core, the General Statistics
 // spins driving each other, the refresh sequence reaching every open window, the number cycle
 // window (stepping with wrap, graph types, closing with its partner, saving the graph), the
 // combination windows and the reports written through Save As.
@@ -20,6 +21,7 @@
 #include <QImage>
 #include <QPainter>
 #include <QPushButton>
+#include <QSignalSpy>
 
 using namespace zeblo;
 using namespace zeblo::test;
@@ -28,8 +30,8 @@ namespace {
 
 class StatisticsFixture : public EditingFixture {
 public:
-  StatisticsFixture() { stats = std::make_unique<ui::StatisticsCommands>(*program, *host); }
-  ~StatisticsFixture() { stats.reset(); }
+  StatisticsFixture() : stats(statistics.get()) {}
+  const DrawRange &range() const { return stats->drawRange().range(); }
 
   ui::TotalOddEvenDialog *totalOddEven() {
     box().onCommand(2600);
@@ -61,7 +63,7 @@ public:
     return file.readAll();
   }
 
-  std::unique_ptr<ui::StatisticsCommands> stats;
+  ui::StatisticsCommands *stats;
 };
 
 int value(platform::TemplateDialog *d, int id) { return d->spin(id)->currentValue(); }
@@ -97,6 +99,179 @@ GameImage digitsGame(unsigned draws) {
 class TestStatistics : public QObject {
   Q_OBJECT
 private slots:
+  // One signal per change of the range, saying what changed and whether the statistics count
+  // afresh: a change of tracking only when it moves the range, a read-back or a reset never.
+  void theRangeDocumentSaysWhatChanged_data() {
+    QTest::addColumn<DrawRange>("before");
+    QTest::addColumn<DrawRange>("after");
+    QTest::addColumn<int>("edited"); // RangeControl; -1: a reset to 200 draws
+    QTest::addColumn<bool>("drawsMoved");
+    QTest::addColumn<bool>("trackingChanged");
+    QTest::addColumn<bool>("recounts");
+    const int use = int(RangeControl::DrawsToUse), track = int(RangeControl::Tracking),
+              end = int(RangeControl::EndDraw), other = int(RangeControl::Other);
+    QTest::newRow("fewer draws") << DrawRange{200, 100, 25} << DrawRange{200, 50, 25} << use << true << false
+                                 << true;
+    QTest::newRow("tracking below the draws used")
+        << DrawRange{200, 100, 25} << DrawRange{200, 100, 60} << track << false << true << false;
+    QTest::newRow("tracking moving the start")
+        << DrawRange{200, 100, 25} << DrawRange{200, 150, 150} << track << true << true << true;
+    QTest::newRow("end left where it was")
+        << DrawRange{200, 100, 25} << DrawRange{200, 100, 25} << end << false << false << true;
+    QTest::newRow("an earlier end") << DrawRange{200, 100, 25} << DrawRange{150, 100, 25} << end << true
+                                    << false << true;
+    QTest::newRow("read back with other draws")
+        << DrawRange{200, 100, 25} << DrawRange{200, 40, 25} << other << true << false << false;
+    QTest::newRow("reset") << DrawRange{150, 40, 30} << DrawRange{200, 100, 25} << -1 << true << true
+                           << false;
+  }
+  void theRangeDocumentSaysWhatChanged() {
+    QFETCH(DrawRange, before);
+    QFETCH(DrawRange, after);
+    QFETCH(int, edited);
+    QFETCH(bool, drawsMoved);
+    QFETCH(bool, trackingChanged);
+    QFETCH(bool, recounts);
+    ui::DrawRangeDocument document;
+    document.edit(before, RangeControl::Other);
+    QSignalSpy changes(&document, &ui::DrawRangeDocument::changed);
+    if (edited < 0)
+      document.reset(200);
+    else
+      document.edit(after, RangeControl(edited));
+    QCOMPARE(document.range(), after);
+    QCOMPARE(changes.size(), 1);
+    const auto change = changes.first().first().value<ui::DrawRangeChange>();
+    QCOMPARE(change.reset, edited < 0);
+    QCOMPARE(change.edited, edited < 0 ? RangeControl::Other : RangeControl(edited));
+    QCOMPARE(change.drawsMoved, drawsMoved);
+    QCOMPARE(change.trackingChanged, trackingChanged);
+    QCOMPARE(change.recounts(), recounts);
+  }
+
+  // The Range Selector shows what the user set even after a rebuild of the draw list reset the
+  // range; a change of the studied number takes the range as the selector shows it.
+  void aChosenNumberTakesTheRangeTheSelectorShows() {
+    StatisticsFixture f;
+    f.openGame(lottoEndingWithTheExample(40));
+    f.selector()->spin(314)->setValue(30);
+    ui::GeneralStatisticsDialog *general = f.general();
+    QVERIFY(general);
+    f.stats->drawRange().reset(40);
+    QCOMPARE(f.range(), (DrawRange{40, 40, 25}));
+    QSignalSpy rangeChanges(&f.stats->drawRange(), &ui::DrawRangeDocument::changed);
+    general->spin(194)->setValue(17);
+    QCOMPARE(f.range(), (DrawRange{30, 30, 25}));
+    QCOMPARE(rangeChanges.size(), 1);
+    QVERIFY(!rangeChanges.first().first().value<ui::DrawRangeChange>().recounts());
+    QCOMPARE(value(general, 194), 17);
+  }
+
+  // Stepping wraps at both ends of the set's numbers and ranks and is one choice of the user.
+  void theSelectionStepsWithWrap_data() {
+    QTest::addColumn<int>("which");
+    QTest::addColumn<unsigned>("from");
+    QTest::addColumn<bool>("up");
+    QTest::addColumn<unsigned>("to");
+    const int number = int(ui::StudyValue::Number), hot = int(ui::StudyValue::HotRank),
+              cold = int(ui::StudyValue::ColdRank);
+    QTest::newRow("number up") << number << 7u << true << 8u;
+    QTest::newRow("number up from the highest") << number << 49u << true << 1u;
+    QTest::newRow("number down from the lowest") << number << 1u << false << 49u;
+    QTest::newRow("hot rank down") << hot << 3u << false << 2u;
+    QTest::newRow("hot rank up from the last") << hot << 49u << true << 1u;
+    QTest::newRow("cold rank down from the first") << cold << 1u << false << 49u;
+  }
+  void theSelectionStepsWithWrap() {
+    QFETCH(int, which);
+    QFETCH(unsigned, from);
+    QFETCH(bool, up);
+    QFETCH(unsigned, to);
+    const auto value = ui::StudyValue(which);
+    ui::StudySelection study;
+    study.settle({1, 20, 5, 6});
+    study.choose(value, from);
+    QSignalSpy chosen(&study, &ui::StudySelection::chosen);
+    QSignalSpy settled(&study, &ui::StudySelection::settled);
+    study.step(value, up, SetRule{1, 6, 1, 49, 6, 6});
+    QCOMPARE(study.value(value), to);
+    QCOMPARE(chosen.size(), 1);
+    QCOMPARE(chosen.first().first().value<ui::StudyValue>(), value);
+    QCOMPARE(settled.size(), 0); // General Statistics settles, the selection only stores
+  }
+
+  // The cycle window's step buttons change the study selection, once per press; General
+  // Statistics follows with its spin and its figures, and the graph shows what it settled.
+  void theCycleWindowStepsTheSelectionAndGeneralStatisticsFollows() {
+    StatisticsFixture f;
+    f.openGame(lottoEndingWithTheExample(40));
+    ui::GeneralStatisticsDialog *general = f.general();
+    general->spin(194)->setValue(41);
+    general->button(ui::general::CycleButton)->click();
+    ui::NumberCycleWindow *cycle = f.stats->cycleWindow();
+    QVERIFY(cycle);
+    ui::StudySelection &study = f.stats->study();
+    const ui::GeneralStatisticsState &state = f.stats->general;
+    QSignalSpy chosen(&study, &ui::StudySelection::chosen);
+
+    cycle->button(ui::cycle::HigherButton)->click();
+    QCOMPARE(chosen.size(), 1);
+    QCOMPARE(study.values().number, 42u);
+    QCOMPARE(value(general, 194), 42);
+    QCOMPARE(cycle->cycleNumber(), 42u);
+    QCOMPARE(cycle->button(ui::cycle::NumberButton)->text(), QStringLiteral("42"));
+    for (const HotEntry &entry : state.hot.entries)
+      if (entry.number == 42)
+        QCOMPARE(text(general, 209), QString::number(entry.hits));
+    QCOMPARE(unsigned(value(general, 208)), study.values().hotRank);
+    QCOMPARE(unsigned(state.hot.entries[study.values().hotRank - 1].number), 42u);
+
+    // On the hot rank graph the step moves the hot rank; the number at that rank is studied.
+    cycle->button(ui::cycle::HotButton)->click();
+    chosen.clear();
+    const unsigned rank = study.values().hotRank;
+    cycle->button(ui::cycle::LowerButton)->click();
+    QCOMPARE(chosen.size(), 1);
+    const unsigned lower = rank > 1 ? rank - 1 : 49;
+    QCOMPARE(study.values().hotRank, lower);
+    QCOMPARE(value(general, 208), int(lower));
+    QCOMPARE(value(general, 194), int(state.hot.entries[lower - 1].number));
+    QCOMPARE(study.values().number, unsigned(state.hot.entries[lower - 1].number));
+    QCOMPARE(cycle->button(ui::cycle::NumberButton)->text(), QString::asprintf("%2u", lower));
+  }
+
+  // General Statistics' spins change the study selection, once per change; the cycle window draws
+  // what it settled.
+  void generalStatisticsChangesTheSelectionAndTheCycleWindowFollows() {
+    StatisticsFixture f;
+    f.openGame(lottoEndingWithTheExample(40));
+    ui::GeneralStatisticsDialog *general = f.general();
+    general->button(ui::general::CycleButton)->click();
+    ui::NumberCycleWindow *cycle = f.stats->cycleWindow();
+    QVERIFY(cycle);
+    ui::StudySelection &study = f.stats->study();
+    QSignalSpy chosen(&study, &ui::StudySelection::chosen);
+    QSignalSpy settled(&study, &ui::StudySelection::settled);
+
+    general->spin(194)->setValue(42);
+    QCOMPARE(chosen.size(), 1);
+    QCOMPARE(chosen.first().first().value<ui::StudyValue>(), ui::StudyValue::Number);
+    QCOMPARE(settled.size(), 1);
+    QCOMPARE(study.values().number, 42u);
+    QCOMPARE(cycle->cycleNumber(), 42u);
+    QCOMPARE(cycle->graph().cycles.barCount(), 39u);
+
+    cycle->button(ui::cycle::ColdButton)->click();
+    chosen.clear();
+    general->spin(207)->setValue(2);
+    QCOMPARE(chosen.size(), 1);
+    QCOMPARE(chosen.first().first().value<ui::StudyValue>(), ui::StudyValue::ColdRank);
+    QCOMPARE(study.values().coldRank, 2u);
+    QCOMPARE(study.values().number, unsigned(f.stats->general.cold.entries[1].number));
+    QCOMPARE(cycle->button(ui::cycle::NumberButton)->text(), QStringLiteral(" 2"));
+    QVERIFY(cycle->client()->accessibleDescription().contains(QStringLiteral("cold rank 2")));
+  }
+
   void totalOddEvenShowsTheDrawAndTheRange() {
     StatisticsFixture f;
     f.openGame(lottoEndingWithTheExample(40));
@@ -111,7 +286,7 @@ private slots:
     for (size_t i = 0; i < 6; ++i)
       QCOMPARE(text(d, ui::toe::DrawFields[i]), expected[qsizetype(i)]);
     const GameView game = f.game().gameImage.view();
-    const DrawFigures range = rangeFigures(game, f.host->range);
+    const DrawFigures range = rangeFigures(game, f.range());
     QCOMPARE(text(d, 153), QString::number(range.total));
     QCOMPARE(text(d, 146), QString::number(range.oddCount));
     QVERIFY(f.program->editingLock.held());
@@ -189,13 +364,16 @@ private slots:
     const unsigned barsBefore = cycle->graph().cycles.barCount();
 
     ui::RangeSelectorDialog *selector = f.selector();
+    QSignalSpy rangeChanges(&f.stats->drawRange(), &ui::DrawRangeDocument::changed);
     selector->spin(314)->setValue(20);
+    QCOMPARE(rangeChanges.size(), 1);
+    QCOMPARE(rangeChanges.first().first().value<ui::DrawRangeChange>().edited, RangeControl::EndDraw);
     // Everything follows before the change returns.
     const DrawRange range{20, 20, 25};
-    QCOMPARE(f.host->range.endDraw, 20u);
+    QCOMPARE(f.range().endDraw, 20u);
     const GameView game = f.game().gameImage.view();
-    QCOMPARE(text(toe, 153), QString::number(rangeFigures(game, f.host->range).total));
-    const Combination pair = countSelected(game, f.host->range, f.stats->selected);
+    QCOMPARE(text(toe, 153), QString::number(rangeFigures(game, f.range()).total));
+    const Combination pair = countSelected(game, f.range(), f.stats->selected);
     QCOMPARE(text(select, 217), QString::number(pair.last));
     QVERIFY(calc->button(ui::calcdlg::Ok)->isEnabled());
     QVERIFY(!calc->spin(ui::calcdlg::Item)->isEnabled());
@@ -203,7 +381,7 @@ private slots:
     QCOMPARE(value(calc, ui::calcdlg::Item), 0);
     HotTable hot;
     hot.mark();
-    rankHot(game, f.host->range.startDraw(), 20, hot, 0);
+    rankHot(game, f.range().startDraw(), 20, hot, 0);
     QCOMPARE(f.stats->general.hot.entries[0].number, hot.entries[0].number);
     QCOMPARE(f.stats->general.hot.entries[0].hits, hot.entries[0].hits);
     QVERIFY(cycle->graph().cycles.barCount() <= barsBefore);
@@ -238,7 +416,7 @@ private slots:
     press(*calc, ui::calcdlg::Ok);
 
     f.selector()->spin(312)->setValue(tracking);
-    const DrawRange &range = f.host->range;
+    const DrawRange &range = f.range();
     QCOMPARE(range.drawsToUse, drawsToUse);
     QCOMPARE(range.endDraw, 160u);
     const GameView game = f.game().gameImage.view();
@@ -268,7 +446,7 @@ private slots:
     StatisticsFixture f;
     f.openGame(lottoEndingWithTheExample(40));
     ui::GeneralStatisticsDialog *general = f.general();
-    general->onCommand(ui::general::CycleButton);
+    general->button(ui::general::CycleButton)->click();
     ui::NumberCycleWindow *cycle = f.stats->cycleWindow();
     QVERIFY(cycle && cycle->isVisible());
     QCOMPARE(cycle->windowTitle(), QStringLiteral("Draw Number Cycle"));
@@ -278,10 +456,10 @@ private slots:
 
     // Next Higher on the highest number of the set shows the lowest.
     general->spin(194)->setValue(49);
-    cycle->onCommand(ui::cycle::Higher);
+    cycle->button(ui::cycle::HigherButton)->click();
     QCOMPARE(value(general, 194), 1);
     QCOMPARE(cycle->button(450)->text(), QStringLiteral(" 1"));
-    cycle->onCommand(ui::cycle::Lower);
+    cycle->button(ui::cycle::LowerButton)->click();
     QCOMPARE(value(general, 194), 49);
     // Number 42 is in every draw but the last: 38 cycles of one draw and one of two, the first
     // with the marker.
@@ -291,7 +469,7 @@ private slots:
     QVERIFY(cycle->graph().cycles.startsWithAppearance);
 
     // The hot rank graph: its title, its button and menu item disabled, the others enabled.
-    cycle->onCommand(ui::cycle::HotCycle);
+    cycle->button(ui::cycle::HotButton)->click();
     QCOMPARE(cycle->cycleType(), CycleType::HotRank);
     QCOMPARE(cycle->windowTitle(), QStringLiteral("Hot Ranking Cycle"));
     QVERIFY(!cycle->button(458)->isEnabled());
@@ -300,18 +478,18 @@ private slots:
     QCOMPARE(cycle->button(450)->text(), QString::asprintf("%2d", value(general, 208)));
     // Stepping now moves the hot rank, with wrap at the last rank.
     general->spin(208)->setValue(49);
-    cycle->onCommand(ui::cycle::Higher);
+    cycle->button(ui::cycle::HigherButton)->click();
     QCOMPARE(value(general, 208), 1);
-    cycle->onCommand(ui::cycle::ColdCycle);
+    cycle->button(ui::cycle::ColdButton)->click();
     QCOMPARE(cycle->windowTitle(), QStringLiteral("Cold Ranking Cycle"));
     general->spin(207)->setValue(1);
-    cycle->onCommand(ui::cycle::Lower);
+    cycle->button(ui::cycle::LowerButton)->click();
     QCOMPARE(value(general, 207), 49);
 
     // The studied number goes into the cage of its set.
-    cycle->onCommand(ui::cycle::DrawCycle);
+    cycle->button(ui::cycle::DrawButton)->click();
     general->spin(194)->setValue(7);
-    cycle->onCommand(ui::cycle::Bucket);
+    cycle->button(ui::cycle::NumberButton)->click();
     QCOMPARE(f.program->bucket.cages[0].count, 1);
     QCOMPARE(f.program->bucket.cages[0].numbers[0], 7);
 
@@ -324,7 +502,7 @@ private slots:
     StatisticsFixture f;
     f.openGame(lottoEndingWithTheExample(40));
     ui::GeneralStatisticsDialog *general = f.general();
-    general->onCommand(ui::general::CycleButton);
+    general->button(ui::general::CycleButton)->click();
     QPointer<ui::NumberCycleWindow> cycle = f.stats->cycleWindow();
     QVERIFY(cycle);
     QVERIFY(f.program->editingLock.held());
@@ -337,7 +515,7 @@ private slots:
     QVERIFY(cycle.isNull());
 
     // Closing the game closes every statistics window.
-    f.general()->onCommand(ui::general::CycleButton);
+    f.general()->button(ui::general::CycleButton)->click();
     f.totalOddEven();
     f.calculate();
     QVERIFY(f.stats->cycleWindow() && f.stats->calculateDialog());
@@ -357,7 +535,7 @@ private slots:
     QVERIFY(!d->button(ui::calcdlg::File)->isEnabled());
 
     press(*d, ui::calcdlg::Ok);
-    const CombinationResults expected = calculateCombinations(f.game().gameImage.view(), f.host->range, 4);
+    const CombinationResults expected = calculateCombinations(f.game().gameImage.view(), f.range(), 4);
     QCOMPARE(d->results().results.size(), expected.results.size());
     const int count = int(expected.results.size());
     QVERIFY(count > 0);
@@ -377,7 +555,7 @@ private slots:
       QCOMPARE(files.requests().first().initialPath, f.path(QStringLiteral("GAME.EXP")));
     }
     Outcome<SuggestedFile> report = buildCombinationReport(
-        f.game().gameImage.view(), f.game().currentGamePath, f.host->range, 4, expected.results);
+        f.game().gameImage.view(), f.game().currentGamePath, f.range(), 4, expected.results);
     QCOMPARE(f.fileBytes(QStringLiteral("GAME.EXP")), QByteArray::fromStdString(report.value->text));
 
     // A change of hits: OK again, no item, no report.
@@ -389,7 +567,7 @@ private slots:
 
     // The fixed numbers 42 to 46 of every draw reach 9 hits.
     press(*d, ui::calcdlg::Ok);
-    const CombinationResults nine = calculateCombinations(f.game().gameImage.view(), f.host->range, 9);
+    const CombinationResults nine = calculateCombinations(f.game().gameImage.view(), f.range(), 9);
     QCOMPARE(d->results().results.size(), nine.results.size());
 
     press(*d, ui::calcdlg::Quit);
@@ -423,7 +601,7 @@ private slots:
     ColdTable cold;
     RankPositions positions;
     const Outcome<SuggestedFile> report = buildHotColdReport(
-        f.game().gameImage.view(), f.game().currentGamePath, f.host->range, 0, hot, cold, positions);
+        f.game().gameImage.view(), f.game().currentGamePath, f.range(), 0, hot, cold, positions);
     QCOMPARE(f.fileBytes(QStringLiteral("GAME.LST")), QByteArray::fromStdString(report.value->text));
     // The second time the file exists: the question comes first.
     platform::FileDialogScript files{f.path(QStringLiteral("GAME.LST"))};
@@ -459,7 +637,7 @@ private slots:
     f.openGame(lottoEndingWithTheExample(40));
     ui::GeneralStatisticsDialog *general = f.general();
     general->spin(194)->setValue(42);
-    general->onCommand(ui::general::CycleButton);
+    general->button(ui::general::CycleButton)->click();
     ui::NumberCycleWindow *cycle = f.stats->cycleWindow();
     QVERIFY(cycle);
     cycle->resize(520, 300);
@@ -546,11 +724,11 @@ private slots:
     ui::GeneralStatisticsDialog *general = f.general();
     ui::RangeSelectorDialog *selector = f.selector();
     selector->spin(311)->setValue(65535);
-    general->onCommand(ui::general::CycleButton);
+    general->button(ui::general::CycleButton)->click();
     ui::NumberCycleWindow *cycle = f.stats->cycleWindow();
     QVERIFY(cycle);
     QCOMPARE(cycle->graph().cycles.barCount(), kMaxCycles);
-    cycle->onCommand(ui::cycle::ColdCycle);
+    cycle->button(ui::cycle::ColdButton)->click();
     QVERIFY(cycle->graph().cycles.barCount() > 1);
 
     // Saved as PNG at the window's size, and as SVG by its name.

@@ -20,10 +20,7 @@ constexpr unsigned kDraws = 418;
 // A game of 418 draws of three numbers of 1..49 with the statistics windows and the PlayBox.
 class Windows {
 public:
-  Windows() : stats(std::make_unique<ui::StatisticsCommands>(*p.f.program, *p.f.host)) {
-    p.open(gameOf({SetRule{1, 3, 1, 49, 3, 3}}, kDraws));
-  }
-  ~Windows() { stats.reset(); }
+  Windows() : stats(p.f.statistics.get()) { p.open(gameOf({SetRule{1, 3, 1, 49, 3, 3}}, kDraws)); }
 
   platform::TemplateDialog *statsDialog(int command) {
     p.f.box().onCommand(command);
@@ -71,7 +68,7 @@ public:
   }
 
   PlayBoxFixture p;
-  std::unique_ptr<ui::StatisticsCommands> stats;
+  ui::StatisticsCommands *stats;
 };
 
 // How the typed value is committed.
@@ -89,7 +86,7 @@ struct Case {
   int effectExpected = 0;
 };
 
-DrawRange range(Windows &w) { return w.p.f.host->range; }
+DrawRange range(Windows &w) { return w.stats->drawRange().range(); }
 
 const std::vector<Case> &cases() {
   using namespace ui;
@@ -116,10 +113,10 @@ const std::vector<Case> &cases() {
       {"Draw# 0", [](Windows &w) { return w.statsSpin(2600, drawdlg::DrawNumber); }, "0", Commit::Down, 1,
        true},
       {"Draw Box number above the set", [](Windows &w) { return w.statsSpin(3410, general::DrawBoxNumber); },
-       "99", Commit::Tab, 49, true, [](Windows &w) { return int(w.stats->general.drawBoxNumber); }, 49},
+       "99", Commit::Tab, 49, true, [](Windows &w) { return int(w.stats->study().values().number); }, 49},
       {"Draw Box number below the set",
        [](Windows &w) { return w.statsSpin(3410, general::DrawBoxNumber, 7); }, "0", Commit::Enter, 1, true,
-       [](Windows &w) { return int(w.stats->general.drawBoxNumber); }, 1},
+       [](Windows &w) { return int(w.stats->study().values().number); }, 1},
       {"Hot Box Rank above the ranks", [](Windows &w) { return w.statsSpin(3410, general::HotRank); }, "60",
        Commit::Tab, 49, true},
       {"Ice Box Rank 0", [](Windows &w) { return w.statsSpin(3410, general::ColdRank, 5); }, "0", Commit::Tab,
