@@ -3,6 +3,8 @@
 // ticket engine.
 #pragma once
 
+#include "playbox/ui/BucketDocument.h"
+
 #include <QPointer>
 
 namespace zeblo::ui {
@@ -24,10 +26,12 @@ public:
   // Closing the GameBox asks the PlayBox first; false when it stays open.
   bool closePlayBox();
   PlayBox *playBox() const;
+  BucketDocument &bucket() { return bucket_; }
 
 private:
   Program &program_;
   DialogHost &host_;
+  BucketDocument bucket_;
   QPointer<PlayBox> playBox_;
 };
 
