@@ -15,7 +15,7 @@ namespace {
 
 GameImage lotto() { return gameOf({SetRule{1, 6, 1, 49, 6, 6}}, 12); }
 
-BucketCages fullCage(const GameView &game) {
+ui::BucketCages fullCage(const GameView &game) {
   BucketState bucket;
   fillBucketCage(bucket, game, 0);
   return bucket.cages;
@@ -34,12 +34,12 @@ private slots:
     f.openGame(lotto());
     ui::TicketDocument doc(*f.program, "GAME.ZEB");
     QVERIFY(doc.startNew(nullptr));
-    const BucketCages cages = fullCage(f.game().gameImage.view());
+    const ui::BucketCages cages = fullCage(f.game().gameImage.view());
     struct Step {
       const char *what;
       std::function<bool()> change;
       unsigned ticketsAfter;
-      int signals;
+      int announced;
     };
     const Step steps[] = {
         {"ten at random", [&] { return doc.generate(nullptr, ui::GenerateMode::Random, 10, 6, {}, cages); },
@@ -63,7 +63,7 @@ private slots:
         {"random from an empty Bucket (refused)",
          [&] {
            platform::MessageBoxScript refused{MessageAnswer::Ok};
-           return !doc.generate(nullptr, ui::GenerateMode::Random, 5, 6, {}, BucketCages{});
+           return !doc.generate(nullptr, ui::GenerateMode::Random, 5, 6, {}, ui::BucketCages{});
          },
          10, 0},
         {"cleared",
@@ -76,7 +76,7 @@ private slots:
     for (const Step &step : steps) {
       QSignalSpy spy(&doc, &ui::TicketDocument::ticketsChanged);
       QVERIFY2(step.change(), step.what);
-      QCOMPARE(spy.count(), step.signals);
+      QCOMPARE(spy.count(), step.announced);
       QCOMPARE(doc.ticketCount(), step.ticketsAfter);
       QVERIFY(doc.changed());
     }
