@@ -8,10 +8,18 @@
 
 namespace zeblo::ui {
 
+namespace {
+constexpr int kLayoutBatch = 500;
+}
+
 TicketListView::TicketListView(TicketListModel &model, QWidget *parent) : QListView(parent), model_(model) {
   setModel(&model_);
-  // Every line has the height of the font: the view measures one, not tens of thousands.
+  // Every line has the height of the font: the view measures one, not tens of thousands. The
+  // lines are placed a batch at a time while events are processed, so that a new list shows
+  // its first screenful at once and a large file keeps no one waiting.
   setUniformItemSizes(true);
+  setLayoutMode(QListView::Batched);
+  setBatchSize(kLayoutBatch);
   setSelectionMode(QAbstractItemView::ExtendedSelection);
   setEditTriggers(QAbstractItemView::NoEditTriggers);
   setTextElideMode(Qt::ElideNone);
