@@ -141,10 +141,10 @@ WinnersReportInput reportInput(const ui::PlayBox &box, const GameView &game,
                                const WinnersCircleState &state) {
   WinnersReportInput input;
   input.gameFileName = game.header().fileName;
-  input.ticketFilePath = box.ticketFilePath();
+  input.ticketFilePath = box.tickets().path();
   input.startDraw = state.startDraw;
   input.endDraw = state.endDraw;
-  input.ticketCount = box.ticketCount();
+  input.ticketCount = box.tickets().ticketCount();
   input.minimumHits = state.minHits;
   input.results = state.results;
   return input;
@@ -213,12 +213,12 @@ void BM_ImportTickets(benchmark::State &state, unsigned lines, bool window) {
   std::vector<uint8_t> expected = savedTicketBytes(*importTicketText(text, game, "LOTTO.ZEB").value);
   std::vector<uint8_t> made;
   if (window)
-    made = savedTicketBytes(box->ticketImage());
+    made = savedTicketBytes(box->tickets().image());
   else
     readWholeFile(toolPath, made, kMaxTicketFileSize);
   if (made != expected)
     fail(state, "the ticket file differs from the tool's");
-  else if (window && box->ticketCount() != lines)
+  else if (window && box->tickets().ticketCount() != lines)
     fail(state, "the window does not list the tickets");
 }
 

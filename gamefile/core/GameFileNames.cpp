@@ -40,8 +40,8 @@ std::string fileDialogStartName(const std::string &currentPath, bool noFileYet, 
   return currentPath.substr(0, lastComponentStart(currentPath)) + pattern;
 }
 
-std::string titleText(const std::string &base, const std::string &fileDialogPath) {
-  std::string text = base + " - " + (fileDialogPath.empty() ? std::string("Untitled") : fileDialogPath);
+std::string titleText(const std::string &base, const std::string &path) {
+  std::string text = base + " - " + (path.empty() ? std::string("Untitled") : path);
   if (text.size() >= 60)
     text.erase(0, text.size() - 59);
   return text;

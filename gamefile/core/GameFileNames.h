@@ -31,6 +31,6 @@ std::string fileDialogStartName(const std::string &currentPath, bool noFileYet,
 
 // The title bar text: base + " - " + path (or "Untitled"); 60 characters or more keep only
 // their last 59.
-std::string titleText(const std::string &base, const std::string &fileDialogPath);
+std::string titleText(const std::string &base, const std::string &path);
 
 } // namespace zeblo

@@ -8,6 +8,7 @@
 #include "platform/SpinButton.h"
 #include "platform/Text.h"
 #include "playbox/core/Bucket.h"
+#include "playbox/ui/BucketDocument.h"
 #include "playbox/ui/PlayBox.h"
 #include "playbox/ui/TicketBuilderWindow.h"
 #include "shell/ui/Program.h"
@@ -67,7 +68,7 @@ BucketWindow::BucketWindow(PlayBox &playBox) : ToolWindow(playBox, 4, programStr
 
   Program &program = playBox.program();
   const GameView game = program.game.gameImage.view();
-  BucketState &bucket = program.bucket;
+  const BucketState &bucket = playBox.bucket().state();
   cageSpin_->setLimits(1, int(std::max(1u, program.game.cageCount)));
   cageSpin_->setCurrentValue(int(bucket.cageNumber));
   applyCageLimits();
@@ -75,24 +76,23 @@ BucketWindow::BucketWindow(PlayBox &playBox) : ToolWindow(playBox, 4, programStr
   randomSpin_->setCurrentValue(int(bucket.randomCount));
   inclusive_->setChecked(bucket.inclusive);
   (void)game;
-  bucket.changed = [this](unsigned cageIndex) {
+  connect(&playBox.bucket(), &BucketDocument::cageChanged, this, [this](unsigned cageIndex) {
     if (cageIndex + 1 == selectedCage())
       showCage();
-  };
+  });
   place(380, 61, 243, 2 * menuHeight() + 3 * h + 99, false);
   settingUp_ = false;
   showCage();
 }
 
-BucketWindow::~BucketWindow() { playBox().program().bucket.changed = nullptr; }
+BucketWindow::~BucketWindow() = default;
 
 unsigned BucketWindow::selectedCage() const { return unsigned(cageSpin_->currentValue()); }
 QString BucketWindow::numbersText() const { return numbers_->toPlainText(); }
 QString BucketWindow::totalText() const { return total_->text(); }
 
 void BucketWindow::showBucket() {
-  BucketState &bucket = playBox().program().bucket;
-  bucket.shown = true;
+  playBox().bucket().state().shown = true;
   show();
   showCage();
   if (TicketBuilderWindow *builder = playBox().ticketBuilder(); builder && builder->isVisible())
@@ -102,7 +102,7 @@ void BucketWindow::showBucket() {
 }
 
 void BucketWindow::showCage() {
-  const BucketCage &cage = playBox().program().bucket.cages[selectedCage() - 1];
+  const BucketCage &cage = playBox().bucket().state().cages[selectedCage() - 1];
   numbers_->setPlainText(platform::fromLatin1(bucketCageText(cage)));
   total_->setText(QStringLiteral("Total [%1]").arg(cage.count));
 }
@@ -120,7 +120,7 @@ void BucketWindow::applyCageLimits() {
 void BucketWindow::onControl(int id, int code) {
   if (settingUp_)
     return;
-  BucketState &bucket = playBox().program().bucket;
+  BucketState &bucket = playBox().bucket().state();
   switch (id) {
   case kCageSpin:
     if (code == platform::notify::ValueChanged || code == platform::notify::UpArrow ||
@@ -211,7 +211,7 @@ bool BucketWindow::confirm(const char *text) {
 }
 
 void BucketWindow::emptyCage() {
-  BucketState &bucket = playBox().program().bucket;
+  BucketState &bucket = playBox().bucket().state();
   const unsigned c = selectedCage() - 1;
   if (bucket.cages[c].count == 0)
     return;
@@ -229,7 +229,7 @@ bool BucketWindow::refusedRange() {
 }
 
 void BucketWindow::fillCage() {
-  BucketState &bucket = playBox().program().bucket;
+  BucketState &bucket = playBox().bucket().state();
   const unsigned c = selectedCage() - 1;
   if (refusedRange())
     return;
@@ -243,7 +243,7 @@ void BucketWindow::singleAdd() {
   Program &program = playBox().program();
   if (refusedRange())
     return;
-  switch (addToBucket(program.bucket, program.game.gameImage.view(), selectedCage() - 1,
+  switch (addToBucket(playBox().bucket().state(), program.game.gameImage.view(), selectedCage() - 1,
                       unsigned(singleSpin_->currentValue()))) {
   case BucketAdd::AlreadyThere:
     platform::showMessage(this, "The bucket for the selected cage already contains this number.",
@@ -267,17 +267,17 @@ void BucketWindow::randomAdd() {
     return;
   Lcg generator; // seeded with the time, as the ticket engine's
   generator.seed(platform::milliseconds());
-  RandomAddResult result =
-      randomAddToBucket(program.bucket, program.game.gameImage.view(), selectedCage() - 1,
-                        unsigned(randomSpin_->currentValue()), program.bucket.inclusive,
-                        [&generator] { return unsigned(generator.next()); });
+  BucketState &bucket = playBox().bucket().state();
+  RandomAddResult result = randomAddToBucket(bucket, program.game.gameImage.view(), selectedCage() - 1,
+                                             unsigned(randomSpin_->currentValue()), bucket.inclusive,
+                                             [&generator] { return unsigned(generator.next()); });
   if (result.full)
     platform::showMessage(this, kFull);
 }
 
 void BucketWindow::hideBucket() {
   hide();
-  playBox().program().bucket.shown = false;
+  playBox().bucket().state().shown = false;
   playBox().enableMenuItem(playbox::Bucket, true);
 }
 

@@ -5,26 +5,25 @@
 #include "platform/Control.h"
 #include "platform/EntryField.h"
 #include "platform/MessageBox.h"
+#include "platform/Notifications.h"
 #include "platform/Pause.h"
 #include "platform/Pointers.h"
 #include "platform/Text.h"
 #include "platform/WindowPosition.h"
-#include "playbox/core/TicketEdits.h"
 #include "playbox/core/TicketListText.h"
-#include "playbox/core/TicketPlan.h"
 #include "playbox/core/TicketSelector.h"
+#include "playbox/ui/BucketDocument.h"
 #include "playbox/ui/BucketWindow.h"
 #include "playbox/ui/TicketBuilderWindow.h"
+#include "playbox/ui/TicketListModel.h"
+#include "playbox/ui/TicketListView.h"
 #include "playbox/ui/TicketSelectorWindow.h"
 #include "playbox/ui/WinnersCircleWindow.h"
-#include "shell/ui/DesktopAppearance.h"
 #include "shell/ui/DialogHost.h"
 #include "shell/ui/GameBox.h"
 #include "shell/ui/GameFileCommands.h"
 #include "shell/ui/Program.h"
 #include "shell/ui/ProgramResources.h"
-#include "textio/core/TicketExport.h"
-#include "textio/core/TicketImport.h"
 
 #include <QApplication>
 #include <QEvent>
@@ -68,8 +67,9 @@ Message playMessage(const char *text, const char *title, MessageIcon icon = Mess
 
 } // namespace
 
-PlayBox::PlayBox(Program &program, DialogHost &host)
-    : platform::FrameWindow(3), program_(program), host_(host) {
+PlayBox::PlayBox(Program &program, DialogHost &host, BucketDocument &bucket)
+    : platform::FrameWindow(3), program_(program), host_(host), bucketDocument_(bucket),
+      tickets_(program, fileNameOf(program.game.currentGamePath)) {
   setAttribute(Qt::WA_DeleteOnClose);
   setWindowIcon(frameIcon());
   setMenu(loadMenu(3));
@@ -77,8 +77,11 @@ PlayBox::PlayBox(Program &program, DialogHost &host)
   const GameView game = program_.game.gameImage.view();
   winners_.reset(game);
 
-  gameFileName_ = fileNameOf(program_.game.currentGamePath);
-  ticketFilePath_ = program_.game.currentGamePath;
+  listModel_ = new TicketListModel(tickets_, program_.game.cageCount, this);
+  connect(&tickets_, &TicketDocument::titleChanged, this, &PlayBox::updateTitle);
+  connect(&tickets_, &TicketDocument::opened, this, &PlayBox::ticketFileOpened);
+  connect(&tickets_, &TicketDocument::closed, this, &PlayBox::ticketFileClosed);
+  connect(&tickets_, &TicketDocument::ticketsChanged, this, &PlayBox::ticketsChanged);
   updateTitle();
 
   const int screenHeight = program_.screenSize().height();
@@ -94,9 +97,9 @@ PlayBox::PlayBox(Program &program, DialogHost &host)
   client()->installEventFilter(this);
 
   program_.lockGameEditing(true);
-  if (newTicketFile())
+  if (tickets_.startNew(this))
     rebuildTicketPanes(playbox::New);
-  saveCancelled_ = false;
+  tickets_.goOn();
   creating_ = false;
 }
 
@@ -104,14 +107,14 @@ PlayBox::~PlayBox() {
   closeWinnersBox();
   closeToolWindows();
   help_.end();
+  destroyPanes(); // the list and its model go before the document they show
+  delete listModel_;
 }
 
 BucketWindow *PlayBox::bucketWindow() const { return bucket_; }
 TicketBuilderWindow *PlayBox::ticketBuilder() const { return builder_; }
 TicketSelectorWindow *PlayBox::ticketSelector() const { return selector_; }
 WinnersCircleWindow *PlayBox::winnersCircle() const { return winnersWindow_; }
-
-unsigned PlayBox::ticketCount() const { return zeblo::ticketCount(ticketImage_); }
 
 // --- the window ---------------------------------------------------------------------------
 
@@ -201,14 +204,14 @@ void PlayBox::savePosition() {
                                  program_.screenSize().height());
 }
 
-void PlayBox::updateTitle() { zeblo::ui::updateTitle(this, QString::fromLatin1(kTitleBase), titlePath_); }
+void PlayBox::updateTitle() { zeblo::ui::updateTitle(this, QString::fromLatin1(kTitleBase), tickets_.titlePath()); }
 
 QString PlayBox::totalLine() const { return total_ ? total_->text() : QString(); }
 QString PlayBox::flyoverLine() const { return flyoverField_->text(); }
 
 FlyoverContext PlayBox::flyoverContext() const {
   FlyoverContext context;
-  context.inclusiveSet = program_.bucket.inclusive;
+  context.inclusiveSet = bucketDocument_.state().inclusive;
   if (const TicketBuilderWindow *builder = builder_.data())
     context.builderRandom = builder->randomSelected();
   if (const TicketSelectorWindow *selector = selector_.data())
@@ -251,7 +254,6 @@ void PlayBox::destroyPanes() {
 }
 
 void PlayBox::rebuildTicketPanes(int command) {
-  exportComment(); // the new comment field shows what the user typed into the old one
   destroyPanes();
   comment_ = new platform::MultiLineEdit(client());
   platform::setControlId(comment_, playbox::CommentField);
@@ -260,28 +262,25 @@ void PlayBox::rebuildTicketPanes(int command) {
   // Tab leaves the comment, so that the keyboard reaches the ticket list and the buttons.
   comment_->setTabChangesFocus(true);
   comment_->setAccessibleName(tr("Comment"));
-  std::string comment = ticketComment(ticketImage_);
+  std::string comment = ticketComment(tickets_.image());
   comment_->importText(comment.data(), comment.size());
   comment_->resetChanged();
+  // What the user types goes into the document; an untouched comment stays as the file had it.
+  connect(comment_, &platform::MultiLineEdit::notification, this, [this](int code) {
+    if (code != platform::notify::Changed || !comment_)
+      return;
+    char text[kTicketCommentSize];
+    size_t n = comment_->exportText(text, sizeof text);
+    tickets_.editComment(std::string_view(text, n));
+  });
 
-  list_ = new platform::MultiLineEdit(client());
+  list_ = new TicketListView(*listModel_, client());
   platform::setControlId(list_, playbox::TicketList);
-  list_->setReadOnly(true);
-  list_->setUndoRedoEnabled(false); // read-only: the list's text keeps no copy for undoing
-  list_->setAccessibleName(tr("Tickets"));
-  list_->setLineWrapMode(QPlainTextEdit::WidgetWidth);
-  QFont fixed(QStringLiteral("Monospace"));
-  fixed.setStyleHint(QFont::TypeWriter);
-  list_->setFont(fixed);
-  const int c = commandOf(command);
-  if (c == playbox::Open || c == playbox::Import || command == 3356 || command == 252 || command == 800)
-    list_->importText(ticketListText_.data(), ticketListText_.size());
-  list_->resetChanged();
 
   total_ = new platform::EntryField(client());
   platform::setControlId(total_, playbox::TotalLine);
   total_->setReadOnly(true);
-  total_->setText(QStringLiteral("Total Tickets [%1]").arg(ticketCount()));
+  total_->setText(QStringLiteral("Total Tickets [%1]").arg(tickets_.ticketCount()));
 
   for (QWidget *w :
        {static_cast<QWidget *>(comment_), static_cast<QWidget *>(list_), static_cast<QWidget *>(total_)}) {
@@ -289,38 +288,52 @@ void PlayBox::rebuildTicketPanes(int command) {
     w->show();
   }
   layoutPanes();
-  if (c != playbox::Open && command != 252) {
-    comment_->setFocus();
-    comment_->moveCursor(QTextCursor::End);
-  }
+  if (commandOf(command) != playbox::Open && command != 252)
+    focusComment();
   client()->update();
 }
 
-bool PlayBox::buildTicketListText() {
-  TicketListText built = zeblo::buildTicketListText(ticketImage_, program_.game.cageCount);
-  ticketListText_ = std::move(built.text);
-  enableMenuItem(playbox::WinnersCircle, built.hasNumbers);
+void PlayBox::focusComment() {
+  comment_->setFocus();
+  comment_->moveCursor(QTextCursor::End);
+}
+
+// The Winners Circle commands are offered while the tickets hold numbers.
+void PlayBox::followTicketNumbers() {
+  const bool hasNumbers = ticketsHaveNumbers(tickets_.image());
+  enableMenuItem(playbox::WinnersCircle, hasNumbers);
   if (QToolButton *b = button(289))
-    b->setEnabled(built.hasNumbers);
+    b->setEnabled(hasNumbers);
   if (auto *window = winnersWindow_.data())
-    window->enableCheck(built.hasNumbers);
-  return true;
+    window->enableCheck(hasNumbers);
 }
 
-void PlayBox::exportComment() {
-  // An untouched comment stays in the image as the file had it, byte for byte: the field shows
-  // it with LF line ends and cannot hold the bytes behind its first NUL.
-  if (!comment_ || ticketImage_.empty() || !comment_->isChanged())
-    return;
-  char text[kTicketCommentSize];
-  size_t n = comment_->exportText(text, sizeof text);
-  setTicketComment(ticketImage_, std::string_view(text, n));
+void PlayBox::ticketFileOpened() {
+  enableTicketCommands(true);
+  followTicketNumbers(); // after the commands, whose Winners Circle items it decides
 }
 
-void PlayBox::ticketsWereChanged() {
-  ticketsChanged_ = true;
+void PlayBox::ticketFileClosed() {
+  if (WinnersCircleWindow *window = winnersWindow_.data())
+    window->quit();
+  if (TicketSelectorWindow *window = selector_.data())
+    window->quit();
+  destroyPanes();
+  winners_.releaseResults();
+  enableTicketCommands(false);
+  client()->update();
+}
+
+// Tickets were made, altered, removed or cleared: the results of the last check no longer
+// belong to them, and the list, the total and the Winners Circle commands follow.
+void PlayBox::ticketsChanged() {
   winners_.releaseResults();
   closeWinnersBox();
+  followTicketNumbers();
+  if (total_)
+    total_->setText(QStringLiteral("Total Tickets [%1]").arg(tickets_.ticketCount()));
+  if (comment_ && !keepFocus_)
+    focusComment();
 }
 
 void PlayBox::closeWinnersBox() {
@@ -328,22 +341,6 @@ void PlayBox::closeWinnersBox() {
   winnersBox_ = nullptr;
   if (box)
     host_.closeStatsDialog(box);
-}
-
-bool PlayBox::askSaveTickets() {
-  if (ticketImage_.empty() || saveCancelled_ || ticketCount() == 0)
-    return true;
-  bool modified = ticketsChanged_ || (comment_ && comment_->isChanged()) || (list_ && list_->isChanged());
-  if (!modified)
-    return true;
-  MessageAnswer answer = platform::showMessage(this, "          Save File?", "The Ticket File was changed!",
-                                               MessageIcon::Warning, MessageButtons::YesNoCancel);
-  if (answer == MessageAnswer::Yes)
-    return saveTicketFile();
-  if (answer == MessageAnswer::No)
-    return true;
-  saveCancelled_ = true;
-  return false;
 }
 
 void PlayBox::enableTicketCommands(bool enabled) {
@@ -364,25 +361,25 @@ void PlayBox::enableTicketCommands(bool enabled) {
 void PlayBox::onCommand(int id) {
   switch (commandOf(id)) {
   case playbox::Open:
-    afterReplace(openTicketFile() || (!saveCancelled_ && newTicketFile()), playbox::Open);
+    afterReplace(tickets_.open(this) || (!tickets_.stopped() && tickets_.startNew(this)), playbox::Open);
     break;
   case playbox::New:
-    afterReplace(newTicketFile(), playbox::New);
+    afterReplace(tickets_.startNew(this), playbox::New);
     break;
   case playbox::Save:
-    if (saveTicketFile())
+    if (tickets_.save(this))
       showSaved();
-    saveCancelled_ = false;
+    tickets_.goOn();
     break;
   case playbox::SaveAs:
-    if (saveTicketFileAs())
+    if (tickets_.saveAs(this))
       showSaved();
     break;
   case playbox::Import:
-    afterReplace(importTicketFile() || (!saveCancelled_ && newTicketFile()), playbox::Import);
+    afterReplace(tickets_.import(this) || (!tickets_.stopped() && tickets_.startNew(this)), playbox::Import);
     break;
   case playbox::Export:
-    exportTickets();
+    tickets_.exportTickets(this);
     break;
   case playbox::Exit:
     send(platform::WindowMessage::close());
@@ -434,7 +431,7 @@ void PlayBox::onCommand(int id) {
 void PlayBox::afterReplace(bool ok, int command) {
   if (ok)
     rebuildTicketPanes(command);
-  saveCancelled_ = false;
+  tickets_.goOn();
 }
 
 void PlayBox::onControl(int, int) {}
@@ -471,8 +468,8 @@ void PlayBox::onHelp(int id) {
 bool PlayBox::onHelpSubitemNotFound(int) { return false; }
 
 bool PlayBox::onClose() {
-  if (!closeTicketFile()) {
-    saveCancelled_ = false;
+  if (!tickets_.close(this)) {
+    tickets_.goOn();
     return false;
   }
   program_.lockGameEditing(false);
@@ -485,7 +482,7 @@ void PlayBox::closeToolWindows() {
   delete selector_.data();
   delete builder_.data();
   delete bucket_.data();
-  program_.bucket.shown = false;
+  bucketDocument_.state().shown = false;
 }
 
 void PlayBox::toolWindowClosed(QWidget *window) {
@@ -509,188 +506,18 @@ void PlayBox::enableExecuteButtons(bool enabled) {
 
 // --- ticket files -------------------------------------------------------------------------
 
-std::string PlayBox::namePartReplaced(const char *pattern) const {
-  const std::string &path = ticketFilePath_;
-  size_t dot = path.find('.');
-  size_t separator = path.find_last_of(":/", dot == std::string::npos ? std::string::npos : dot);
-  size_t start = separator == std::string::npos ? 0 : separator + 1;
-  return path.substr(0, start) + pattern;
-}
-
-bool PlayBox::closeTicketFile() {
-  if (!askSaveTickets())
-    return false;
-  ticketsChanged_ = false;
-  if (WinnersCircleWindow *window = winnersWindow_.data())
-    window->onCommand(283);
-  if (TicketSelectorWindow *window = selector_.data())
-    window->onCommand(801);
-  destroyPanes();
-  winners_.releaseResults();
-  ticketImage_ = TicketImage();
-  ticketListText_.clear();
-  titlePath_.clear();
-  updateTitle();
-  enableTicketCommands(false);
-  client()->update();
-  return true;
-}
-
-bool PlayBox::newTicketFile() {
-  if (!closeTicketFile())
-    return false;
-  ticketImage_ = newTicketImage(program_.game.gameImage.view(), gameFileName_);
-  ticketFilePath_ = namePartReplaced(platform::toLatin1(programString(2)).c_str());
-  titlePath_.clear();
-  updateTitle();
-  ticketsChanged_ = true;
-  ticketFileUnnamed_ = true;
-  ticketListText_.clear();
-  enableTicketCommands(true);
-  buildTicketListText();
-  return true;
-}
-
-bool PlayBox::openTicketFile() {
-  if (!closeTicketFile())
-    return false;
-  ticketFilePath_ = namePartReplaced(platform::toLatin1(programString(2)).c_str());
-  std::optional<std::string> chosen = runGameFileDialog(program_, this, programString(10), programString(11),
-                                                        platform::FileDialogMode::Open, ticketFilePath_);
-  if (!chosen) {
-    saveCancelled_ = true; // a cancelled dialog starts no new file
-    return false;
-  }
-  ticketFilePath_ = *chosen;
-  return loadTicketFile();
-}
-
 bool PlayBox::openNamedTicketFile(const std::string &path) {
-  bool opened = false;
-  if (closeTicketFile()) {
-    ticketFilePath_ = path;
-    opened = loadTicketFile();
-  }
-  afterReplace(opened || (!saveCancelled_ && newTicketFile()), playbox::Open);
+  bool opened = tickets_.openPath(this, path);
+  afterReplace(opened || (!tickets_.stopped() && tickets_.startNew(this)), playbox::Open);
   return opened;
 }
 
-// Reads the ticket file at ticketFilePath_ into the PlayBox, after closeTicketFile.
-bool PlayBox::loadTicketFile() {
-  FileStamp stamp;
-  Outcome<TicketImage> opened =
-      zeblo::openTicketFile(ticketFilePath_, program_.game.gameImage.view(), &stamp);
-  if (!opened.ok()) {
-    if (opened.message)
-      platform::showMessage(this, *opened.message);
-    return false;
-  }
-  ticketImage_ = std::move(*opened.value);
-  ticketFileStamp_ = stamp;
-  titlePath_ = ticketFilePath_;
-  updateTitle();
-  ticketFileUnnamed_ = false;
-  enableTicketCommands(true);
-  buildTicketListText();
-  return true;
-}
-
-bool PlayBox::saveTicketFile() {
-  bool modified = ticketsChanged_ || (comment_ && comment_->isChanged()) || (list_ && list_->isChanged());
-  if (!modified)
-    return true;
-  if (ticketFileUnnamed_)
-    return saveTicketFileAs();
-  switch (askAboutChangedFile(this, ticketFilePath_, ticketFileStamp_)) {
-  case ChangedFileChoice::KeepWorking:
-    saveCancelled_ = true; // the command that was saving stops, as after Cancel
-    return false;
-  case ChangedFileChoice::SaveElsewhere:
-    if (saveTicketFileAs())
-      return true;
-    saveCancelled_ = true;
-    return false;
-  case ChangedFileChoice::Overwrite:
-    break;
-  }
-  exportComment();
-  std::vector<uint8_t> bytes = savedTicketBytes(ticketImage_);
-  if (!writeBuffer(program_, this, bytes.data(), bytes.size(), ticketFilePath_, &ticketFileStamp_))
-    return false;
-  if (comment_)
-    comment_->resetChanged();
-  if (list_)
-    list_->resetChanged();
-  ticketsChanged_ = false;
-  ticketFileUnnamed_ = false;
-  return true;
-}
-
-bool PlayBox::saveTicketFileAs() {
-  exportComment();
-  if (comment_)
-    comment_->resetChanged();
-  if (list_)
-    list_->resetChanged();
-  const std::string initial = reportPath(ticketFilePath_, platform::toLatin1(programString(33)));
-  std::vector<uint8_t> bytes = savedTicketBytes(ticketImage_);
-  std::string written;
-  if (!saveAs(program_, this, bytes.data(), bytes.size(), initial, 13, &ticketFileStamp_, &written))
-    return false;
-  ticketFilePath_ = written;
-  titlePath_ = ticketFilePath_;
-  updateTitle();
-  giveTicketFileAppearance(program_, this, ticketFilePath_);
-  ticketsChanged_ = false;
-  ticketFileUnnamed_ = false;
-  return true;
-}
-
-bool PlayBox::importTicketFile() {
-  if (!closeTicketFile())
-    return false;
-  ticketFilePath_ = namePartReplaced(platform::toLatin1(programString(40)).c_str());
-  std::optional<std::string> chosen = runGameFileDialog(program_, this, programString(20), programString(11),
-                                                        platform::FileDialogMode::Open, ticketFilePath_);
-  if (!chosen) {
-    saveCancelled_ = true;
-    return false;
-  }
-  ticketFilePath_ = *chosen;
-  Outcome<TicketImage> imported =
-      zeblo::importTicketFile(ticketFilePath_, program_.game.gameImage.view(), gameFileName_);
-  if (!imported.ok()) {
-    if (imported.message)
-      platform::showMessage(this, *imported.message);
-    return false;
-  }
-  ticketImage_ = std::move(*imported.value);
-  titlePath_ = ticketFilePath_;
-  updateTitle();
-  ticketsChanged_ = true;
-  ticketFileUnnamed_ = true;
-  enableTicketCommands(true);
-  return buildTicketListText(); // after the commands, whose Winners Circle items it decides
-}
-
-void PlayBox::exportTickets() {
-  exportComment();
-  Outcome<std::string> text = buildTicketExportText(ticketImage_, ticketListText_);
-  if (!text.ok()) {
-    if (text.message)
-      platform::showMessage(this, *text.message);
-    return;
-  }
-  saveAs(program_, this, text.value->data(), text.value->size(),
-         reportPath(ticketFilePath_, platform::toLatin1(programString(31))), 13);
-}
-
 void PlayBox::clearTicketsCommand() {
-  if (!askSaveTickets()) {
-    saveCancelled_ = false;
+  if (!tickets_.askSave(this)) {
+    tickets_.goOn();
     return;
   }
-  if (ticketCount() == 0)
+  if (tickets_.ticketCount() == 0)
     return;
   if (selector_) {
     MessageAnswer answer =
@@ -699,22 +526,16 @@ void PlayBox::clearTicketsCommand() {
     if (answer != MessageAnswer::Yes)
       return;
     if (TicketSelectorWindow *window = selector_.data())
-      window->onCommand(801);
+      window->quit();
   }
   if (WinnersCircleWindow *window = winnersWindow_.data())
-    window->onCommand(283);
+    window->quit();
   enableMenuItem(playbox::WinnersCircle, false);
   if (QToolButton *b = button(289))
     b->setEnabled(false);
-  clearTickets(ticketImage_);
-  ticketListText_.clear();
-  if (total_)
-    total_->setText(QStringLiteral("Total Tickets [0]"));
-  if (list_) {
-    list_->clear();
-    list_->resetChanged();
-  }
-  ticketsWereChanged();
+  keepFocus_ = true;
+  tickets_.clear();
+  keepFocus_ = false;
 }
 
 void PlayBox::pasteToComment() {
@@ -726,58 +547,10 @@ void PlayBox::pasteToComment() {
 
 bool PlayBox::generateTickets(QWidget *owner, GenerateMode mode, unsigned total, unsigned each,
                               const std::vector<unsigned> &fieldValues, int command) {
-  const GameView game = program_.game.gameImage.view();
-  const unsigned cages = program_.game.cageCount;
-  std::array<uint8_t, 18> numbers{};
-  if (mode == GenerateMode::Random) {
-    if (bucketInsufficient(game, program_.bucket.cages, each)) {
-      platform::showMessage(owner, insufficientBucketMessage());
-      return false;
-    }
-  } else {
-    total = 1;
-  }
-  if (std::optional<Message> refused = eachTicketRefusal(game, each)) {
-    platform::showMessage(owner, *refused);
-    return false;
-  }
-  if (mode != GenerateMode::Random) {
-    std::optional<std::array<uint8_t, 18>> typed = manualTicketNumbers(game, each, fieldValues);
-    if (!typed) {
-      platform::showMessage(owner,
-                            Message{"The ticket's count does not match the number fields of its cages.",
-                                    "Ticket Error!", MessageIcon::Error, MessageButtons::Ok});
-      return false;
-    }
-    numbers = *typed;
-  }
-  if (ticketListSizeAfter(ticketImage_, game, each, total) > kTicketListLimit) {
-    platform::showMessage(owner, tooManyTicketsMessage());
-    return false;
-  }
-  if (!growTicketImage(ticketImage_, total)) {
-    platform::showMessage(owner, playMessage("Cannot allocate memory.", "Generate Random"));
-    return false;
-  }
-  exportComment();
-  auto *image = reinterpret_cast<TicketFileImage *>(ticketImage_.data());
-  const GameHeader *header = &program_.game.gameImage.header();
-  const unsigned before = ticketCount();
-  if (mode == GenerateMode::Random) {
-    CreateRandomNumberTickets(owner, image, header, program_.bucket.cages.data(), int32_t(total),
-                              int32_t(each), int32_t(cages));
-  } else if (AppendManualTicket(owner, image, header, numbers.data(), 1, int32_t(each), int32_t(cages)) ==
-             0) {
-    return false;
-  }
-  if (mode == GenerateMode::AlterAppend)
-    return true;
-  if (ticketCount() != before)
-    ticketsWereChanged();
-  if (!buildTicketListText())
-    return false;
-  rebuildTicketPanes(command);
-  return true;
+  keepFocus_ = command == 252;
+  const bool made = tickets_.generate(owner, mode, total, each, fieldValues, bucketDocument_.state().cages);
+  keepFocus_ = false;
+  return made;
 }
 
 // --- tool windows -------------------------------------------------------------------------
@@ -807,13 +580,13 @@ void PlayBox::showWinnersCircle() {
   winnersWindow_ = window;
   enableExecuteButtons(false);
   enableMenuItem(playbox::WinnersCircle, true);
-  window->enableCheck(!ticketListText_.empty());
+  window->enableCheck(tickets_.ticketCount() > 0);
   window->show();
   window->activateWindow();
 }
 
 void PlayBox::openSelector(unsigned mode) {
-  if (mode != selector::ManualEntry && ticketCount() == 0) {
+  if (mode != selector::ManualEntry && tickets_.ticketCount() == 0) {
     platform::showMessage(this, playMessage("There are no tickets in the ticket file to alter.",
                                             "Empty Ticket File!", MessageIcon::Information));
     return;

@@ -1,14 +1,15 @@
-// "The PlayBox": the ticket workspace. It holds the open ticket file, shows its comment and its
-// tickets under a row of twelve image buttons and the flyover line, runs the ticket file
-// commands (new, open, save, save as, import, export, clear, paste), and hosts the four tool
-// windows: the Bucket, the Ticket Builder, the manual ticket selector and the Winners Circle.
+// "The PlayBox": the ticket workspace. It owns the ticket document, shows its comment and its
+// tickets under a row of twelve image buttons and the flyover line, turns its commands (new,
+// open, save, save as, import, export, clear, paste) into the document's operations, follows
+// the document's signals, and hosts the four tool windows: the Bucket, the Ticket Builder, the
+// manual ticket selector and the Winners Circle.
 #pragma once
 
 #include "platform/FrameWindow.h"
 #include "playbox/core/Flyover.h"
 #include "playbox/core/WinnersCircleState.h"
+#include "playbox/ui/TicketDocument.h"
 #include "shell/ui/HelpSupport.h"
-#include "textio/core/TicketFile.h"
 
 #include <QPointer>
 #include <string>
@@ -29,6 +30,9 @@ class BucketWindow;
 class TicketBuilderWindow;
 class TicketSelectorWindow;
 class WinnersCircleWindow;
+class BucketDocument;
+class TicketListModel;
+class TicketListView;
 
 namespace playbox {
 // Commands of the PlayBox (menu 3) and its buttons.
@@ -54,43 +58,32 @@ constexpr int TotalLine = 105;
 constexpr int FlyoverField = 106;
 } // namespace playbox
 
-// How GenerateTickets was asked.
-enum class GenerateMode { Random, Manual, AlterAppend };
-
 class PlayBox : public platform::FrameWindow {
   Q_OBJECT
 public:
-  PlayBox(Program &program, DialogHost &host);
+  // bucket: the Bucket's document, owned by the PlayBox's commands (it outlives the window).
+  PlayBox(Program &program, DialogHost &host, BucketDocument &bucket);
   ~PlayBox() override;
 
   Program &program() { return program_; }
   DialogHost &host() { return host_; }
+  BucketDocument &bucket() { return bucketDocument_; }
 
-  // The open ticket file (empty while none is open) and its state.
-  TicketImage &ticketImage() { return ticketImage_; }
-  unsigned ticketCount() const;
-  bool ticketsChanged() const { return ticketsChanged_; }
-  const std::string &ticketListText() const { return ticketListText_; }
-  const std::string &ticketFilePath() const { return ticketFilePath_; }
+  // The open ticket file (its image is empty while none is open).
+  TicketDocument &tickets() { return tickets_; }
+  const TicketDocument &tickets() const { return tickets_; }
   WinnersCircleState &winners() { return winners_; }
 
-  // Operations of the other PlayBox windows.
-  bool buildTicketListText();
-  void rebuildTicketPanes(int command);
-  bool askSaveTickets();
   void enableTicketCommands(bool enabled);
   void showFlyover(int id);
-  // Stores the comment field's text in the image (at most 512 bytes, zero-filled behind it) when
-  // the user changed it; otherwise the image keeps the comment it holds.
-  void exportComment();
-  // Tickets were made, altered, removed or cleared: the file is changed and the results of the
-  // last check no longer belong to it.
-  void ticketsWereChanged();
   // The "Winners Box" of the last check (hosted by the dialog host), closed when it no longer
   // matches the tickets or the settings.
   void setWinnersBox(QWidget *box) { winnersBox_ = box; }
   QWidget *winnersBox() const { return winnersBox_; }
   void closeWinnersBox();
+  // GenerateTickets for the Ticket Builder and the selector: the document adds the tickets
+  // (at random from the Bucket, or typed); the button that asked keeps the focus, any other
+  // command leaves it in the comment field.
   bool generateTickets(QWidget *owner, GenerateMode mode, unsigned total, unsigned each,
                        const std::vector<unsigned> &fieldValues, int command);
 
@@ -110,7 +103,7 @@ public:
 
   // What the window shows, for tests.
   platform::MultiLineEdit *commentField() const { return comment_; }
-  platform::MultiLineEdit *ticketListField() const { return list_; }
+  TicketListView *ticketListField() const { return list_; }
   QString totalLine() const;
   QString flyoverLine() const;
   int flyoverPointer() const { return flyover_.pointerId(); }
@@ -135,23 +128,21 @@ private:
   void buildButtons();
   void layoutPanes();
   void destroyPanes();
+  void rebuildTicketPanes(int command);
+  void focusComment();
   void savePosition();
   void updateTitle();
   void showSaved();
   void afterReplace(bool ok, int command);
 
-  // Ticket files.
-  bool closeTicketFile();
-  bool newTicketFile();
-  bool openTicketFile();
-  bool loadTicketFile();
-  bool saveTicketFile();
-  bool saveTicketFileAs();
-  bool importTicketFile();
-  void exportTickets();
+  // What the window does when the document changes.
+  void ticketFileOpened();
+  void ticketFileClosed();
+  void ticketsChanged();
+  void followTicketNumbers();
+
   void clearTicketsCommand();
   void pasteToComment();
-  std::string namePartReplaced(const char *pattern) const;
 
   void showBucket();
   void showTicketBuilder();
@@ -160,24 +151,19 @@ private:
 
   Program &program_;
   DialogHost &host_;
+  BucketDocument &bucketDocument_;
   HelpSupport help_;
   bool creating_ = true;
+  bool keepFocus_ = false; // a ticket change leaves the focus where it is
 
-  TicketImage ticketImage_;
-  bool ticketsChanged_ = false;
-  bool saveCancelled_ = false;
-  bool ticketFileUnnamed_ = false;
-  FileStamp ticketFileStamp_; // what was last read from or written to ticketFilePath_
-  std::string ticketListText_;
-  std::string gameFileName_;
-  std::string ticketFilePath_;
-  std::string titlePath_; // what the title shows; empty: "Untitled"
+  TicketDocument tickets_;
+  TicketListModel *listModel_ = nullptr;
   WinnersCircleState winners_;
 
   std::vector<QToolButton *> buttons_;
   platform::EntryField *flyoverField_ = nullptr;
   platform::MultiLineEdit *comment_ = nullptr;
-  platform::MultiLineEdit *list_ = nullptr;
+  TicketListView *list_ = nullptr;
   platform::EntryField *total_ = nullptr;
   FlyoverLine flyover_;
 

@@ -40,7 +40,8 @@ uint32_t engineClock(void *) { return platform::milliseconds(); }
 
 } // namespace
 
-PlayBoxCommands::PlayBoxCommands(Program &program, DialogHost &host) : program_(program), host_(host) {
+PlayBoxCommands::PlayBoxCommands(Program &program, DialogHost &host)
+    : program_(program), host_(host), bucket_(program.bucket) {
   ZebloSetMessageBoxService(engineMessageBox, nullptr);
   ZebloSetClock(engineClock, nullptr);
   program_.commands.add(command::PlayBox, [this] { openPlayBox(); });
@@ -82,7 +83,7 @@ void PlayBoxCommands::openPlayBox() {
     platform::showMessage(program_.gameBox(), *refused);
     return;
   }
-  playBox_ = new PlayBox(program_, host_);
+  playBox_ = new PlayBox(program_, host_, bucket_);
   playBox_->show();
   playBox_->activateWindow();
 }

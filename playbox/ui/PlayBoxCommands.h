@@ -3,6 +3,8 @@
 // ticket engine.
 #pragma once
 
+#include "playbox/ui/BucketDocument.h"
+
 #include <QPointer>
 #include <string>
 
@@ -28,10 +30,12 @@ public:
   // A ticket file named on the command line: its game, then the PlayBox with the file. False
   // for a path that is not a ticket file.
   bool openCommandLineTickets(const std::string &path);
+  BucketDocument &bucket() { return bucket_; }
 
 private:
   Program &program_;
   DialogHost &host_;
+  BucketDocument bucket_;
   QPointer<PlayBox> playBox_;
   int quitCheck_ = 0;
   int fileOpener_ = 0;

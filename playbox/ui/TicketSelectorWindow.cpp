@@ -2,7 +2,6 @@
 
 #include "platform/Notifications.h"
 #include "platform/SpinButton.h"
-#include "playbox/core/TicketEdits.h"
 #include "playbox/ui/PlayBox.h"
 #include "playbox/ui/TicketBuilderWindow.h"
 #include "shell/ui/Program.h"
@@ -76,7 +75,7 @@ TicketSelectorWindow::TicketSelectorWindow(PlayBox &playBox, unsigned mode)
   if (mode_ != selector::ManualEntry) {
     // Alter and Remove start on the last ticket.
     settingUp_ = true;
-    const int count = int(playBox.ticketCount());
+    const int count = int(playBox.tickets().ticketCount());
     spins_[0]->setLimits(1, count);
     spins_[0]->setCurrentValue(count);
     settingUp_ = false;
@@ -123,8 +122,8 @@ int TicketSelectorWindow::focusIndex() const {
 
 void TicketSelectorWindow::setUpFields() {
   Program &program = playBox().program();
-  const TicketImage &image = playBox().ticketImage();
-  const unsigned count = playBox().ticketCount();
+  const TicketImage &image = playBox().tickets().image();
+  const unsigned count = playBox().tickets().ticketCount();
   const unsigned f = fieldCount();
   const GameView game = program.game.gameImage.view();
   const int countLow = program.game.cageCount == 1 ? int(game.set(1).playMin) : int(f);
@@ -174,7 +173,7 @@ void TicketSelectorWindow::onControl(int id, int code) {
       return;
     if (mode_ == selector::ManualEntry) {
       settingUp_ = true;
-      spins_[0]->lock(int(playBox().ticketCount() + 1));
+      spins_[0]->lock(int(playBox().tickets().ticketCount() + 1));
       settingUp_ = false;
     } else {
       setUpFields();
@@ -236,27 +235,18 @@ void TicketSelectorWindow::execute() {
 void TicketSelectorWindow::alter(unsigned number) {
   if (!modified_)
     return;
-  PlayBox &box = playBox();
-  if (!box.generateTickets(this, GenerateMode::AlterAppend, 1, unsigned(spins_[1]->currentValue()),
-                           numberValues(), 800)) {
+  if (!playBox().tickets().alter(this, number, unsigned(spins_[1]->currentValue()), numberValues())) {
     modified_ = false;
     return;
   }
-  moveLastTicketTo(box.ticketImage(), number);
-  box.ticketsWereChanged();
-  box.buildTicketListText();
-  box.rebuildTicketPanes(800);
   spins_[0]->setFocus();
   setUpFields();
 }
 
 void TicketSelectorWindow::remove(unsigned number) {
-  PlayBox &box = playBox();
-  removeTicket(box.ticketImage(), number);
-  box.ticketsWereChanged();
-  box.buildTicketListText();
-  box.rebuildTicketPanes(800);
-  if (box.ticketCount() == 0) {
+  TicketDocument &tickets = playBox().tickets();
+  tickets.remove(number);
+  if (tickets.ticketCount() == 0) {
     quit();
     return;
   }

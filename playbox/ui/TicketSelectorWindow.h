@@ -21,6 +21,8 @@ public:
   void enableExecute(bool enabled);
   void focusFirst();
   int focusIndex() const;
+  // Quit: the window closes; the PlayBox's builder may execute again.
+  void quit();
 
   void onCommand(int id) override;
   void onControl(int id, int code) override;
@@ -35,7 +37,6 @@ private:
   void execute();
   void alter(unsigned number);
   void remove(unsigned number);
-  void quit();
   void moveFocus(int step);
   int indexOf(int id) const;
 

@@ -13,6 +13,7 @@
 #include "shell/ui/GameFileCommands.h"
 #include "shell/ui/Program.h"
 #include "shell/ui/ProgramResources.h"
+#include "statistics/core/HostedDialogs.h"
 #include "textio/core/WinnersReport.h"
 
 #include <QCheckBox>
@@ -184,7 +185,8 @@ void WinnersCircleWindow::checkTickets() {
   state.startDraw = span.start;
   state.endDraw = span.end;
   box.closeWinnersBox();
-  const uint64_t size = uint64_t(box.ticketCount()) * (span.end - span.start + 1) * sizeof(CompareResult);
+  const uint64_t size =
+      uint64_t(box.tickets().ticketCount()) * (span.end - span.start + 1) * sizeof(CompareResult);
   if (size == 0) {
     platform::showMessage(this, "The ticket file is empty.", "No Tickets to Check", MessageIcon::Warning,
                           MessageButtons::Ok);
@@ -193,10 +195,12 @@ void WinnersCircleWindow::checkTickets() {
   state.releaseResults();
   std::optional<std::vector<CompareResult>> results;
   try {
-    box.exportComment();
-    TicketCheckRequest request{&box.ticketImage(), &program.game.gameImage.header(),
-                               state.minHits,      span.start,
-                               span.end,           state.mode};
+    TicketCheckRequest request{&box.tickets().image(),
+                               &program.game.gameImage.header(),
+                               state.minHits,
+                               span.start,
+                               span.end,
+                               state.mode};
     results = zeblo::ui::checkTickets(this, program.gameBox(), request);
   } catch (const std::bad_alloc &) {
     platform::showMessage(this, "Cannot allocate memory", "Check Tickets", MessageIcon::Error,
@@ -211,9 +215,9 @@ void WinnersCircleWindow::checkTickets() {
     return;
   }
   state.results = std::move(*results);
-  state.resultTicketCount = box.ticketCount();
-  auto *dialog = qobject_cast<WinnersBoxDialog *>(
-      box.host().openStatsDialog(program.gameBox() ? program.gameBox()->client() : nullptr, 5032));
+  state.resultTicketCount = box.tickets().ticketCount();
+  auto *dialog = qobject_cast<WinnersBoxDialog *>(box.host().openStatsDialog(
+      program.gameBox() ? program.gameBox()->client() : nullptr, hosted::WinnersBox));
   if (dialog) {
     box.setWinnersBox(dialog);
     dialog->showResults(state.results);
@@ -243,10 +247,10 @@ void saveWinnersReport(PlayBox &box, QWidget *owner) {
   WinnersReportInput input;
   const char *name = program.game.gameImage.header().fileName;
   input.gameFileName = std::string(name, strnlen(name, 33));
-  input.ticketFilePath = box.ticketFilePath();
+  input.ticketFilePath = box.tickets().path();
   input.startDraw = state.startDraw;
   input.endDraw = state.endDraw;
-  input.ticketCount = box.ticketCount();
+  input.ticketCount = box.tickets().ticketCount();
   input.minimumHits = state.minHits;
   input.results = state.results;
   Outcome<std::string> report = buildWinnersReport(input);
@@ -256,7 +260,7 @@ void saveWinnersReport(PlayBox &box, QWidget *owner) {
     return;
   }
   saveAs(program, owner, report.value->data(), report.value->size(),
-         reportPath(box.ticketFilePath(), platform::toLatin1(programString(42))), 13);
+         reportPath(box.tickets().path(), platform::toLatin1(programString(42))), 13);
 }
 
 } // namespace zeblo::ui

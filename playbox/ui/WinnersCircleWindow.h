@@ -25,6 +25,9 @@ public:
   QAbstractButton *modeButton(int id) const; // 1 "Alternate"; 2, 4, 8, 16 the radio buttons
   WinnersGameKind kind() const { return kind_; }
 
+  // Quit: the window closes (and with it the Winners Box of its last check).
+  void quit();
+
   void onCommand(int id) override;
   void onControl(int id, int code) override;
   void onHelp(int id) override;
@@ -34,7 +37,6 @@ private:
   void checkTickets();
   void modeChosen(int id);
   void setSpin(platform::SpinButton *spin, int low, int high, int value);
-  void quit();
 
   WinnersGameKind kind_;
   platform::SpinButton *minHits_;

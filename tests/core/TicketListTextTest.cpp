@@ -43,4 +43,30 @@ TEST(TicketList, CountsThatDoNotMatchTheNumbersStayInsidePicks) {
   EXPECT_EQ(std::count(shortBlock.begin(), shortBlock.end(), '\n'), 1);
 }
 
+// The list made a line at a time says what the whole text says, line for line, and no more.
+TEST(TicketList, LinesOnDemandMatchTheWholeText) {
+  struct Case {
+    TicketImage image;
+    unsigned cages;
+  };
+  TicketImage cut = imageWith({{6, 1, 2, 3, 4, 5, 6}, {6, 7, 8, 9, 10, 11, 12}});
+  cut.resize(576 + 18); // a count beyond the block
+  const Case cases[] = {
+      {imageWith({{6, 3, 9, 17, 22, 31, 40}, {6, 1, 7, 12, 19, 30, 0xFF, 7}}), 1},
+      {imageWith({{6, 1, 7, 12, 19, 30, 0xFF, 7}, {0}}), 2},
+      {imageWith({{250, 1, 2}}), 6},
+      {imageWith({}), 1},
+      {cut, 1},
+  };
+  for (const Case &c : cases) {
+    TicketListText whole = buildTicketListText(c.image, c.cages);
+    std::string joined;
+    for (size_t t = 0; t < listedTicketCount(c.image); ++t)
+      joined += ticketListLine(c.image, t, c.cages) + '\n';
+    EXPECT_EQ(joined, whole.text);
+    EXPECT_EQ(ticketsHaveNumbers(c.image), whole.hasNumbers);
+    EXPECT_EQ(ticketListLine(c.image, listedTicketCount(c.image), c.cages), "");
+  }
+}
+
 } // namespace

@@ -8,6 +8,7 @@
 #include "playbox/ui/PlayBox.h"
 #include "playbox/ui/PlayBoxCommands.h"
 #include "playbox/ui/TicketBuilderWindow.h"
+#include "playbox/ui/TicketListView.h"
 #include "playbox/ui/TicketSelectorWindow.h"
 #include "playbox/ui/WinnersBoxDialog.h"
 #include "playbox/ui/WinnersCircleWindow.h"
@@ -18,6 +19,14 @@
 #include <initializer_list>
 
 namespace zeblo::test {
+
+// Presses a tool window's image button as the user does: a click on the control with that id.
+inline void press(ui::ToolWindow *window, int id) {
+  QToolButton *button = window ? window->imageButton(id) : nullptr;
+  if (!button)
+    qFatal("no button %d to press", id);
+  button->click();
+}
 
 class PlayBoxFixture {
 public:
@@ -59,7 +68,7 @@ public:
     unsigned k = 2;
     for (int n : numbers)
       s->field(k++)->setCurrentValue(n);
-    s->onCommand(800);
+    press(s, 800);
   }
   QString path(const QString &name) const { return f.path(name); }
 

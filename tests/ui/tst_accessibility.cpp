@@ -14,6 +14,7 @@
 #include "statistics/ui/StatisticsCommands.h"
 
 #include <QAccessible>
+#include <QListView>
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QRadioButton>
@@ -286,6 +287,10 @@ private slots:
                           });
     QCOMPARE(accessible(play->findChild<QPlainTextEdit *>(QStringLiteral("id102")))->text(QAccessible::Name),
              QStringLiteral("Comment"));
+    // The ticket list reads as a list named "Tickets", its lines as its items.
+    QAccessibleInterface *list = accessible(play->findChild<QListView *>(QStringLiteral("id104")));
+    QCOMPARE(list->text(QAccessible::Name), QStringLiteral("Tickets"));
+    QCOMPARE(list->role(), QAccessible::List);
 
     play->onCommand(3342);
     ui::TicketBuilderWindow *builder = play->ticketBuilder();

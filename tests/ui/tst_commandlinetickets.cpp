@@ -84,7 +84,7 @@ private slots:
     QVERIFY(run.program->game.loaded());
     ui::PlayBox *play = run.playBox->playBox();
     QVERIFY(play && play->isVisible());
-    QCOMPARE(play->ticketCount(), 1u);
+    QCOMPARE(play->tickets().ticketCount(), 1u);
     QVERIFY2(play->windowTitle().endsWith("/FRIDAY.PLA"), qPrintable(play->windowTitle()));
     QVERIFY2(play->commentField()->toPlainText().startsWith("Friday's tickets"),
              qPrintable(play->commentField()->toPlainText()));
@@ -134,7 +134,7 @@ private slots:
     QCOMPARE(boxes.messages(), (QList<Message>{{"Play file is invalid or is for another game.",
                                                 "Incorrect Play File!", MessageIcon::Error}}));
     QVERIFY(run.program->game.loaded());
-    QCOMPARE(run.playBox->playBox()->ticketCount(), 0u);
+    QCOMPARE(run.playBox->playBox()->tickets().ticketCount(), 0u);
     QCOMPARE(run.playBox->playBox()->windowTitle(), QString("The PlayBox - Untitled"));
   }
 

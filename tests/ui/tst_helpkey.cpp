@@ -169,19 +169,19 @@ private slots:
            ui::TicketSelectorWindow *w = play().ticketSelector();
            check(w, w ? w->imageButton(802) : nullptr);
            if (w)
-             w->onCommand(801);
+             press(w, 801);
          }},
         {"Winners Circle", 3076,
          [&](const Check &check) {
            p.type({1, 42, 43, 44, 45, 46});
-           play().ticketSelector()->onCommand(801);
+           press(play().ticketSelector(), 801);
            play().onCommand(3346);
            ui::WinnersCircleWindow *w = play().winnersCircle();
            check(w, w ? w->imageButton(284) : nullptr);
          }},
         {"Winners Box", 3078,
          [&](const Check &check) {
-           play().winnersCircle()->onCommand(281);
+           press(play().winnersCircle(), 281);
            auto *d = qobject_cast<platform::TemplateDialog *>(play().winnersBox());
            check(d, d ? d->button(292) : nullptr);
          }},

@@ -37,7 +37,7 @@ QByteArray readAll(const QString &path) {
   return file.readAll();
 }
 
-const TicketRecord &ticket(ui::PlayBox &play, unsigned k) { return ticketRecords(play.ticketImage())[k]; }
+const TicketRecord &ticket(ui::PlayBox &play, unsigned k) { return ticketRecords(play.tickets().image())[k]; }
 
 // With ZEBLO_SCREENSHOT_DIR set, the window is saved there as a picture.
 void screenshot(QWidget *w, const char *name) {
@@ -205,18 +205,19 @@ private slots:
       builder.totalSpin()->setCurrentValue(1500);
       builder.onCommand(3356);
       QCOMPARE(boxes.messages().front().title, std::string("Too many tickets for this game file."));
-      QCOMPARE(play.ticketCount(), 0u);
+      QCOMPARE(play.tickets().ticketCount(), 0u);
     }
     // 100 tickets fill the first block; one more grows it and keeps them all.
     builder.totalSpin()->setCurrentValue(100);
     builder.onCommand(3356);
-    QCOMPARE(play.ticketCount(), 100u);
-    std::vector<uint8_t> before(play.ticketImage().begin() + 576, play.ticketImage().begin() + 576 + 1800);
+    QCOMPARE(play.tickets().ticketCount(), 100u);
+    std::vector<uint8_t> before(play.tickets().image().begin() + 576,
+                                play.tickets().image().begin() + 576 + 1800);
     builder.totalSpin()->setCurrentValue(1);
     clock.milliseconds = 6; // a new seed: the same one would give the first ticket again
     builder.onCommand(252);
-    QCOMPARE(play.ticketImage().size(), size_t(2484));
-    QVERIFY(std::equal(before.begin(), before.end(), play.ticketImage().begin() + 576));
+    QCOMPARE(play.tickets().image().size(), size_t(2484));
+    QVERIFY(std::equal(before.begin(), before.end(), play.tickets().image().begin() + 576));
     QCOMPARE(play.totalLine(), QStringLiteral("Total Tickets [101]"));
     QVERIFY(play.isMenuItemEnabled(3346));
     // 1400 on an empty file are made.
@@ -226,7 +227,7 @@ private slots:
     }
     builder.totalSpin()->setCurrentValue(1400);
     builder.onCommand(3356);
-    QCOMPARE(play.ticketCount(), 1400u);
+    QCOMPARE(play.tickets().ticketCount(), 1400u);
   }
 
   // "Random" is selected whenever the Ticket Builder comes up, and its Execute follows an open
@@ -242,7 +243,7 @@ private slots:
              QStringLiteral("Randomly Generate Selected Number of Tickets from Bucket"));
     QVERIFY(!builder.imageButton(252)->isEnabled());
     QVERIFY(!builder.isMenuItemEnabled(3356));
-    play.winnersCircle()->onCommand(283);
+    press(play.winnersCircle(), 283);
     QVERIFY(builder.imageButton(252)->isEnabled());
     QVERIFY(builder.isMenuItemEnabled(3356));
     // Manual chosen, the window hidden and opened again: "Random" once more.
@@ -275,26 +276,26 @@ private slots:
       builder.onCommand(3356);
       QCOMPARE(boxes.messages(), (QList<Message>{refused}));
     }
-    QCOMPARE(play.ticketCount(), 0u);
+    QCOMPARE(play.tickets().ticketCount(), 0u);
     {
       platform::MessageBoxScript boxes{MessageAnswer::Ok};
       play.openSelector(selector::ManualEntry); // Count is locked to the 11 number fields
-      play.ticketSelector()->onCommand(800);
+      press(play.ticketSelector(), 800);
       QCOMPARE(boxes.messages(), (QList<Message>{refused}));
-      play.ticketSelector()->onCommand(801);
+      press(play.ticketSelector(), 801);
     }
-    QCOMPARE(play.ticketCount(), 0u);
+    QCOMPARE(play.tickets().ticketCount(), 0u);
     builder.eachSpin()->setCurrentValue(6);
     builder.totalSpin()->setCurrentValue(20);
     builder.onCommand(3356);
-    QCOMPARE(play.ticketCount(), 20u);
+    QCOMPARE(play.tickets().ticketCount(), 20u);
     for (unsigned k = 0; k < 20; ++k) {
       QCOMPARE(ticket(play, k).count, 6);
       QCOMPARE(ticket(play, k).picks[5], 0xFF);
       QVERIFY(ticket(play, k).picks[6] >= 1 && ticket(play, k).picks[6] <= 39);
       QCOMPARE(ticket(play, k).picks[7], 0);
     }
-    QVERIFY(!play.ticketListField()->toPlainText().contains(QStringLiteral("  0")));
+    QVERIFY(!play.ticketListField()->text().contains(QStringLiteral("  0")));
   }
 
   // A cage whose set reaches past 99: Fill, Single Add and Random Add give the one message that
@@ -384,9 +385,9 @@ private slots:
       platform::MessageBoxScript dup{MessageAnswer::Cancel};
       p.type({12, 5, 33, 5, 40, 41});
       QCOMPARE(dup.messages().front().text, std::string("Duplicate number found."));
-      QCOMPARE(play.ticketCount(), 3u);
+      QCOMPARE(play.tickets().ticketCount(), 3u);
     }
-    s->onCommand(801);
+    press(s, 801);
     QVERIFY(!play.ticketSelector());
 
     // Alter: touching an arrow and coming back is refused as a copy; the ticket stays.
@@ -394,23 +395,23 @@ private slots:
     s = play.ticketSelector();
     QCOMPARE(s->windowTitle(), QStringLiteral("Alter a Ticket"));
     QCOMPARE(s->field(0)->currentValue(), 3);
-    s->onCommand(800); // nothing changed: nothing happens
+    press(s, 800); // nothing changed: nothing happens
     s->field(0)->setCurrentValue(2);
     QTest::keyClick(s->field(3), Qt::Key_Up);
     QTest::keyClick(s->field(3), Qt::Key_Down);
     {
       platform::MessageBoxScript copy{MessageAnswer::Cancel};
-      s->onCommand(800);
+      press(s, 800);
       QCOMPARE(copy.messages().front().text, std::string("Another ticket already has these numbers."));
     }
-    QCOMPARE(play.ticketCount(), 3u);
+    QCOMPARE(play.tickets().ticketCount(), 3u);
     QCOMPARE(ticket(play, 1).picks[1], 2);
     QCOMPARE(ticket(play, 3).count, 0);
     s->field(7)->setCurrentValue(49);
-    s->onCommand(800);
+    press(s, 800);
     QCOMPARE(ticket(play, 1).picks[5], 49);
-    QCOMPARE(play.ticketCount(), 3u);
-    s->onCommand(801);
+    QCOMPARE(play.tickets().ticketCount(), 3u);
+    press(s, 801);
 
     // Remove ticket 2 of 3: 1 and 3 remain, the freed record is zero.
     const TicketRecord third = ticket(play, 2);
@@ -420,8 +421,8 @@ private slots:
     QCOMPARE(s->windowTitle(), QStringLiteral("Remove a Ticket"));
     QVERIFY(s->field(2)->isLocked());
     s->field(0)->setCurrentValue(2);
-    s->onCommand(800);
-    QCOMPARE(play.ticketCount(), 2u);
+    press(s, 800);
+    QCOMPARE(play.tickets().ticketCount(), 2u);
     QCOMPARE(std::memcmp(&ticket(play, 1), &third, sizeof third), 0);
     QCOMPARE(ticket(play, 2).count, 0);
     QCOMPARE(play.totalLine(), QStringLiteral("Total Tickets [2]"));
@@ -437,7 +438,7 @@ private slots:
     QVERIFY(s->field(1)->isLocked());
     QCOMPARE(s->field(1)->currentValue(), 3);
     p.type({1, 2, 3});
-    s->onCommand(801);
+    press(s, 801);
     play.onCommand(3346);
     ui::WinnersCircleWindow *w = play.winnersCircle();
     screenshot(w, "playbox_winners_circle_digits");
@@ -475,12 +476,12 @@ private slots:
     w->onCommand(404);
     QCoreApplication::processEvents();
     p.type({3, 9, 17, 22, 31, 40});
-    play.ticketSelector()->onCommand(801);
+    press(play.ticketSelector(), 801);
     play.onCommand(3346);
     w = play.winnersCircle();
     w->startSpin()->setCurrentValue(1);
     w->minHitsSpin()->setCurrentValue(3);
-    w->onCommand(281);
+    press(w, 281);
     QCOMPARE(play.winners().results.size(), size_t(2));
     QCOMPARE(play.winners().results[0].hits, 4u);
     QCOMPARE(play.winners().results[1].drawNumber, 3u);
@@ -507,7 +508,7 @@ private slots:
     PlayBoxFixture p;
     ui::PlayBox &play = p.open(gameOf({SetRule{1, 6, 1, 49, 6, 6}, SetRule{1, 1, 1, 49, 0, 0}}, 12));
     p.type({3, 9, 17, 22, 31, 40});
-    play.ticketSelector()->onCommand(801);
+    press(play.ticketSelector(), 801);
     play.onCommand(3346);
     ui::WinnersCircleWindow *w = play.winnersCircle();
     QVERIFY(w->modeButton(Alternate));
@@ -528,7 +529,7 @@ private slots:
       play.onCommand(5024); // Clear Tickets asks to save first; Cancel keeps them
       QCOMPARE(cancel.messages().front(), kSaveFile);
     }
-    QCOMPARE(play.ticketCount(), 1u);
+    QCOMPARE(play.tickets().ticketCount(), 1u);
     {
       platform::MessageBoxScript cancel{MessageAnswer::Cancel};
       QVERIFY(!p.f.box().send(platform::WindowMessage::close())); // the PlayBox refuses
@@ -539,7 +540,7 @@ private slots:
       play.onCommand(5024); // No at the prompt; Yes closes the open selector
       QCOMPARE(answers.messages().at(1).title, std::string("Clear Ticket Window!"));
     }
-    QCOMPARE(play.ticketCount(), 0u);
+    QCOMPARE(play.tickets().ticketCount(), 0u);
     QVERIFY(!play.ticketSelector());
     QVERIFY(!play.isMenuItemEnabled(3346));
   }
@@ -557,7 +558,7 @@ private slots:
     play.onCommand(5006);
     QCOMPARE(boxes.messages().at(1),
              box("Play file is invalid or is for another game.", "Incorrect Play File!", MessageIcon::Error));
-    QCOMPARE(play.ticketCount(), 0u); // a new file instead, as after every failed open
+    QCOMPARE(play.tickets().ticketCount(), 0u); // a new file instead, as after every failed open
     QCOMPARE(play.windowTitle(), QStringLiteral("The PlayBox - Untitled"));
   }
 
@@ -593,7 +594,7 @@ private slots:
     QCOMPARE(play.commentField()->toPlainText(),
              QString::fromLatin1(shown).replace(QStringLiteral("\r\n"), QStringLiteral("\n")));
     p.type({1, 2, 3, 4, 5, 6});
-    play.ticketSelector()->onCommand(801);
+    press(play.ticketSelector(), 801);
     play.onCommand(5008);
     QCOMPARE(readAll(tickets).mid(4, kTicketCommentSize), commentBytes);
     {
@@ -610,8 +611,9 @@ private slots:
       platform::FileDialogScript files{exported};
       play.onCommand(5012);
     }
-    QCOMPARE(play.ticketCount(), 2u);
-    QCOMPARE(QByteArray(reinterpret_cast<const char *>(play.ticketImage().data()) + 576, 2 * 18), records);
+    QCOMPARE(play.tickets().ticketCount(), 2u);
+    QCOMPARE(QByteArray(reinterpret_cast<const char *>(play.tickets().image().data()) + 576, 2 * 18),
+             records);
     // Edited, the comment is what the field shows.
     play.commentField()->setPlainText(QStringLiteral("mine"));
     {
@@ -659,7 +661,7 @@ private slots:
     const QByteArray onDisk = readAll(tickets);
 
     p.type({7, 8, 9, 10, 11, 12});
-    play.ticketSelector()->onCommand(801);
+    press(play.ticketSelector(), 801);
     platform::MessageBoxScript boxes;
     if (command != 5008)
       boxes.answer(MessageAnswer::Yes); // "Save File?"
@@ -674,7 +676,7 @@ private slots:
     QCOMPARE(boxes.unanswered(), 0);
     if (answer == MessageAnswer::Yes) {
       QCOMPARE(readAll(tickets).size(), qsizetype(592 + 2 * 18));
-      QVERIFY(!play.ticketsChanged());
+      QVERIFY(!play.tickets().changed());
       return;
     }
     QCOMPARE(readAll(tickets), onDisk); // theirs stays
@@ -693,8 +695,8 @@ private slots:
     }
     QVERIFY(open);
     QVERIFY(files.requests().isEmpty());
-    QCOMPARE(play.ticketCount(), 2u);
-    QVERIFY(play.ticketsChanged());
+    QCOMPARE(play.tickets().ticketCount(), 2u);
+    QVERIFY(play.tickets().changed());
     QCOMPARE(play.windowTitle(), QStringLiteral("The PlayBox - ") + tickets);
     platform::MessageBoxScript again{MessageAnswer::Yes};
     play.onCommand(5008);
@@ -712,11 +714,13 @@ private slots:
     ui::PlayBox &play = p.open(game);
     platform::ClockOverride clock(QDate(1994, 1, 1), 99);
     p.generate(300);
-    QCOMPARE(play.ticketCount(), 300u);
-    ui::TicketCheckRequest request{&play.ticketImage(), &p.f.game().gameImage.header(), 3, 1, 20000, Plain};
+    QCOMPARE(play.tickets().ticketCount(), 300u);
+    ui::TicketCheckRequest request{
+        &play.tickets().image(), &p.f.game().gameImage.header(), 3, 1, 20000, Plain};
     std::vector<CompareResult> whole(size_t(300) * 20000);
-    uint32_t n = TicketCompare(nullptr, reinterpret_cast<const TicketFileImage *>(play.ticketImage().data()),
-                               request.game, whole.data(), 3, 20000, 1, Plain);
+    uint32_t n =
+        TicketCompare(nullptr, reinterpret_cast<const TicketFileImage *>(play.tickets().image().data()),
+                      request.game, whole.data(), 3, 20000, 1, Plain);
     {
       ui::TicketCheckScript script;
       std::optional<std::vector<CompareResult>> grouped = ui::checkTickets(&play, nullptr, request);
@@ -750,23 +754,23 @@ private slots:
     p.builder().totalSpin()->setCurrentValue(12);
     screenshot(&p.builder(), "playbox_ticket_builder");
     p.builder().onCommand(3356);
-    QCOMPARE(play.ticketCount(), 12u);
+    QCOMPARE(play.tickets().ticketCount(), 12u);
     p.type({1, 3, 4, 7, 10, 6}); // the numbers of draw 1
-    QCOMPARE(play.ticketCount(), 13u);
+    QCOMPARE(play.tickets().ticketCount(), 13u);
     screenshot(play.ticketSelector(), "playbox_manual_entry");
-    play.ticketSelector()->onCommand(801);
+    press(play.ticketSelector(), 801);
     play.onCommand(5022); // alter the typed ticket
     ui::TicketSelectorWindow *s = play.ticketSelector();
     screenshot(s, "playbox_alter");
     s->field(6)->setCurrentValue(36);
-    s->onCommand(800);
-    s->onCommand(801);
+    press(s, 800);
+    press(s, 801);
     play.onCommand(5023); // remove ticket 4
     s = play.ticketSelector();
     s->field(0)->setCurrentValue(4);
-    s->onCommand(800);
-    s->onCommand(801);
-    QCOMPARE(play.ticketCount(), 12u);
+    press(s, 800);
+    press(s, 801);
+    QCOMPARE(play.tickets().ticketCount(), 12u);
     play.commentField()->appendPlainText(QStringLiteral("Friday night"));
     const QString tickets = p.path(QStringLiteral("EVENING.PLA"));
     {
@@ -780,7 +784,7 @@ private slots:
       platform::FileDialogScript files{tickets};
       play.onCommand(5006);
     }
-    QCOMPARE(play.ticketCount(), 12u);
+    QCOMPARE(play.tickets().ticketCount(), 12u);
     QVERIFY(play.commentField()->toPlainText().contains(QStringLiteral("Friday night")));
     const QString exported = p.path(QStringLiteral("EVENING.EXP"));
     {

@@ -51,10 +51,10 @@ public:
   platform::SpinButton *winnersBoxItem(int start) {
     p.type({1, 4, 8});
     p.type({1, 4, 9});
-    p.play().ticketSelector()->onCommand(801);
+    press(p.play().ticketSelector(), 801);
     ui::WinnersCircleWindow &w = winnersCircle();
     w.minHitsSpin()->setCurrentValue(2);
-    w.onCommand(281);
+    press(&w, 281);
     auto *box = qobject_cast<platform::TemplateDialog *>(p.play().winnersBox());
     box->spin(286)->setValue(start);
     return box->spin(286);
@@ -128,7 +128,7 @@ const std::vector<Case> &cases() {
       {"Minimum hits of the calculation", [](Windows &w) { return w.statsSpin(3434, calcdlg::Hits); }, "12",
        Commit::Tab, 9, true},
       {"Total Tickets, then Execute", [](Windows &w) { return w.totalTickets(); }, "2000", Commit::Execute,
-       1500, false, [](Windows &w) { return int(w.p.play().ticketCount()); }, 1500},
+       1500, false, [](Windows &w) { return int(w.p.play().tickets().ticketCount()); }, 1500},
       {"Total Tickets 0", [](Windows &w) { return w.totalTickets(); }, "0", Commit::Tab, 1, false},
       {"Winners Box item above the results", [](Windows &w) { return w.winnersBoxItem(1); }, "99",
        Commit::Tab, 2, false, [](Windows &w) { return w.winnersBoxTicket(); }, 2},
@@ -143,7 +143,7 @@ const std::vector<Case> &cases() {
       {"Winners Circle Start Draw above End Draw, then Check Tickets",
        [](Windows &w) {
          w.p.type({3, 7, 10}); // draw 417
-         w.p.play().ticketSelector()->onCommand(801);
+         press(w.p.play().ticketSelector(), 801);
          w.winnersCircle().startSpin()->setCurrentValue(400);
          w.winnersCircle().endSpin()->setCurrentValue(417);
          return w.winnersCircle().startSpin();
