@@ -2,7 +2,7 @@
 
 namespace zeblo::ui {
 
-BucketDocument::BucketDocument(BucketState &state, QObject *parent) : QObject(parent), state_(state) {
+BucketDocument::BucketDocument(QObject *parent) : QObject(parent) {
   // Every change of a cage goes through the core's notice; it becomes the signal.
   state_.changed = [this](unsigned cageIndex) { emit cageChanged(cageIndex); };
 }

@@ -1,6 +1,7 @@
 // The Bucket as a document: its six cages and the settings of its window (a BucketState, which
 // outlives the PlayBox and which the number cycle window also adds to), with a signal for every
-// cage that changed, whoever changed it. The Bucket window follows the signal.
+// cage that changed, whoever changed it. The Bucket window follows the signal. It starts afresh
+// with every game that becomes current (reset).
 #pragma once
 
 #include "playbox/core/Bucket.h"
@@ -12,7 +13,7 @@ namespace zeblo::ui {
 class BucketDocument : public QObject {
   Q_OBJECT
 public:
-  explicit BucketDocument(BucketState &state, QObject *parent = nullptr);
+  explicit BucketDocument(QObject *parent = nullptr);
   ~BucketDocument() override;
   BucketDocument(const BucketDocument &) = delete;
   BucketDocument &operator=(const BucketDocument &) = delete;
@@ -25,7 +26,7 @@ signals:
   void cageChanged(unsigned cageIndex);
 
 private:
-  BucketState &state_;
+  BucketState state_;
 };
 
 } // namespace zeblo::ui

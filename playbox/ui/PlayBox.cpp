@@ -204,7 +204,9 @@ void PlayBox::savePosition() {
                                  program_.screenSize().height());
 }
 
-void PlayBox::updateTitle() { zeblo::ui::updateTitle(this, QString::fromLatin1(kTitleBase), tickets_.titlePath()); }
+void PlayBox::updateTitle() {
+  zeblo::ui::updateTitle(this, QString::fromLatin1(kTitleBase), tickets_.titlePath());
+}
 
 QString PlayBox::totalLine() const { return total_ ? total_->text() : QString(); }
 QString PlayBox::flyoverLine() const { return flyoverField_->text(); }

@@ -40,11 +40,13 @@ uint32_t engineClock(void *) { return platform::milliseconds(); }
 
 } // namespace
 
-PlayBoxCommands::PlayBoxCommands(Program &program, DialogHost &host)
-    : program_(program), host_(host), bucket_(program.bucket) {
+PlayBoxCommands::PlayBoxCommands(Program &program, DialogHost &host) : program_(program), host_(host) {
   ZebloSetMessageBoxService(engineMessageBox, nullptr);
   ZebloSetClock(engineClock, nullptr);
   program_.commands.add(command::PlayBox, [this] { openPlayBox(); });
+  // The Bucket starts afresh with every game that becomes current (its cages follow the rules).
+  QObject::connect(&program_.document, &GameDocument::loaded, &bucket_,
+                   [this] { resetBucket(bucket_.state(), program_.game.gameImage.view()); });
   quitCheck_ = program_.addQuitCheck([this] { return closePlayBox(); });
   fileOpener_ =
       program_.addFileOpener([this](const std::string &path) { return openCommandLineTickets(path); });

@@ -97,8 +97,8 @@ bool TicketDocument::startNew(QWidget *owner) {
 // The file dialog, starting at the name pattern beside the current file; false (and the command
 // stops) when it is cancelled.
 bool TicketDocument::chooseFile(QWidget *owner, int title, int pattern) {
-  std::optional<std::string> chosen = runGameFileDialog(program_, owner, programString(title), programString(pattern),
-                                                        platform::FileDialogMode::Open, path_);
+  std::optional<std::string> chosen = runGameFileDialog(
+      program_, owner, programString(title), programString(pattern), platform::FileDialogMode::Open, path_);
   if (!chosen) {
     stopped_ = true; // a cancelled dialog starts no new file
     return false;
@@ -182,7 +182,8 @@ bool TicketDocument::saveAs(QWidget *owner) {
   const std::string initial = reportPath(path_, programText(kSaveAsExtension));
   std::vector<uint8_t> bytes = savedTicketBytes(image_);
   std::string written;
-  if (!zeblo::ui::saveAs(program_, owner, bytes.data(), bytes.size(), initial, kSaveAsTitle, &stamp_, &written))
+  if (!zeblo::ui::saveAs(program_, owner, bytes.data(), bytes.size(), initial, kSaveAsTitle, &stamp_,
+                         &written))
     return false;
   path_ = written;
   setTitlePath(path_);

@@ -8,12 +8,12 @@
 #include "playbox/ui/PlayBox.h"
 #include "playbox/ui/TicketCheck.h"
 #include "playbox/ui/WinnersBoxDialog.h"
+#include "shell/core/HostedDialogs.h"
 #include "shell/ui/DialogHost.h"
 #include "shell/ui/GameBox.h"
 #include "shell/ui/GameFileCommands.h"
 #include "shell/ui/Program.h"
 #include "shell/ui/ProgramResources.h"
-#include "statistics/core/HostedDialogs.h"
 #include "textio/core/WinnersReport.h"
 
 #include <QCheckBox>

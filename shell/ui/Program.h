@@ -5,7 +5,6 @@
 
 #include "platform/Profile.h"
 #include "platform/ResourceModule.h"
-#include "playbox/core/Bucket.h"
 #include "shell/core/GameEditingLock.h"
 #include "shell/core/ProgramState.h"
 #include "shell/ui/CommandRegistry.h"
@@ -57,8 +56,6 @@ public:
   GameDocument document;
   GameState &game = document.state;
   GameEditingLock editingLock;
-  // The Bucket of the PlayBox; it outlives its window and is reset with every new game.
-  BucketState bucket;
   // Who runs each command of the GameBox's menus, accelerators and buttons.
   CommandRegistry commands;
   // The host of the modeless dialogs while one exists; its registry's windows are destroyed when

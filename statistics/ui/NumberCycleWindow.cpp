@@ -8,6 +8,7 @@
 #include "platform/Text.h"
 #include "platform/WindowPosition.h"
 #include "playbox/core/Bucket.h"
+#include "playbox/ui/BucketDocument.h"
 #include "resources/engine/ZebloResources.h"
 #include "shell/ui/DialogHost.h"
 #include "shell/ui/GameFileCommands.h"
@@ -305,7 +306,7 @@ void NumberCycleWindow::addNumberToBucket() {
   const GameView game = statistics_.game();
   const unsigned cage = game.set(statistics_.study().values().set).cage;
   if (cage >= 1)
-    addToBucket(statistics_.program().bucket, game, cage - 1, cycleNumber_);
+    addToBucket(statistics_.bucket().state(), game, cage - 1, cycleNumber_);
 }
 
 void NumberCycleWindow::showRangeSelector() {

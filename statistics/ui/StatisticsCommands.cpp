@@ -22,7 +22,8 @@ template <class Dialog> Dialog *hostedHandle(const DialogHost &host, DialogHandl
 
 } // namespace
 
-StatisticsCommands::StatisticsCommands(Program &program, DialogHost &host) : program_(program), host_(host) {
+StatisticsCommands::StatisticsCommands(Program &program, DialogHost &host, BucketDocument &bucket)
+    : program_(program), host_(host), bucket_(bucket) {
   host_.setFactory(hosted::TotalOddEven,
                    [this](const platform::DialogTemplate &t) { return new TotalOddEvenDialog(t, *this); });
   host_.setFactory(hosted::GeneralStatistics, [this](const platform::DialogTemplate &t) {

@@ -29,6 +29,7 @@ class GameView;
 
 namespace zeblo::ui {
 
+class BucketDocument;
 class CalculateCombinationsDialog;
 class DialogHost;
 class GeneralStatisticsDialog;
@@ -50,12 +51,14 @@ enum class Recount { Range, Set, Number };
 
 class StatisticsCommands {
 public:
-  StatisticsCommands(Program &program, DialogHost &host);
+  // bucket: the PlayBox's Bucket, which the number cycle window adds to.
+  StatisticsCommands(Program &program, DialogHost &host, BucketDocument &bucket);
   ~StatisticsCommands();
   StatisticsCommands(const StatisticsCommands &) = delete;
   StatisticsCommands &operator=(const StatisticsCommands &) = delete;
 
   Program &program() { return program_; }
+  BucketDocument &bucket() { return bucket_; }
   DialogHost &host() { return host_; }
   GameView game() const;
   // The draw range as the statistics count it: never past the last draw.
@@ -96,6 +99,7 @@ private:
 
   Program &program_;
   DialogHost &host_;
+  BucketDocument &bucket_;
   DrawRangeDocument drawRange_;
   StudySelection study_;
   QPointer<CalculateCombinationsDialog> calculate_;

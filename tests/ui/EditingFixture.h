@@ -5,7 +5,7 @@
 
 #include "support/GameBoxFixture.h"
 
-#include "editing/ui/GameEditingCommands.h"
+#include "app/AssembledProgram.h"
 #include "gamefile/core/GameImage.h"
 #include "platform/Beep.h"
 #include "platform/Clock.h"
@@ -17,9 +17,6 @@
 #include "shell/ui/DialogHost.h"
 #include "shell/ui/GameBox.h"
 #include "shell/ui/Program.h"
-#include "statistics/ui/RangeSelectorDialog.h"
-#include "statistics/ui/StatisticsCommands.h"
-#include "textio/ui/GameTextCommands.h"
 
 #include <QAbstractButton>
 #include <QApplication>
@@ -41,21 +38,20 @@ public:
     options.programPath = ZEBLO_BIN_DIR "/pmzeblo";
     options.helpLibraryPath = ZEBLO_BIN_DIR;
     options.screenSize = QSize(1024, 768);
-    program = std::make_unique<ui::Program>(options);
-    host = std::make_unique<ui::DialogHost>(*program);
-    statistics = std::make_unique<ui::StatisticsCommands>(*program, *host);
-    editing = std::make_unique<ui::GameEditingCommands>(*program, *host);
-    gameText = std::make_unique<ui::GameTextCommands>(*program);
+    assembled = std::make_unique<app::AssembledProgram>(options);
+    program = &assembled->program;
+    host = &assembled->dialogHost;
+    statistics = &assembled->statistics;
+    playBoxes = &assembled->playBox;
     std::optional<int> ended = program->start({ZEBLO_BIN_DIR "/pmzeblo"});
     if (ended)
       qFatal("the program did not start");
   }
   ~EditingFixture() {
-    statistics.reset();
+    platform::MessageBoxScript quiet; // nothing may be asked while the program ends
+    quiet.setUnscriptedHandler([](const platform::ShownMessage &) {});
     program->shutdown();
-    gameText.reset();
-    editing.reset();
-    host.reset();
+    assembled.reset();
   }
 
   QString path(const QString &name) const { return folder.filePath(name); }
@@ -108,11 +104,12 @@ public:
   platform::BeepRecorder beeps;
   platform::PauseRecorder pauses;
   platform::ClockOverride clock;
-  std::unique_ptr<ui::Program> program;
-  std::unique_ptr<ui::DialogHost> host;
-  std::unique_ptr<ui::StatisticsCommands> statistics;
-  std::unique_ptr<ui::GameEditingCommands> editing;
-  std::unique_ptr<ui::GameTextCommands> gameText;
+  // The whole program, as pmzeblo makes it, and its parts.
+  std::unique_ptr<app::AssembledProgram> assembled;
+  ui::Program *program = nullptr;
+  ui::DialogHost *host = nullptr;
+  ui::StatisticsCommands *statistics = nullptr;
+  ui::PlayBoxCommands *playBoxes = nullptr;
 };
 
 inline platform::SpinButton *spinOf(platform::TemplateDialog &d, int id) { return d.spin(id); }

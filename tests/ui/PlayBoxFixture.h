@@ -30,12 +30,7 @@ inline void press(ui::ToolWindow *window, int id) {
 
 class PlayBoxFixture {
 public:
-  PlayBoxFixture() : commands(std::make_unique<ui::PlayBoxCommands>(*f.program, *f.host)) {}
-  ~PlayBoxFixture() {
-    platform::MessageBoxScript quiet; // nothing may be asked while the program ends
-    quiet.setUnscriptedHandler([](const platform::ShownMessage &) {});
-    commands.reset();
-  }
+  PlayBoxFixture() : commands(f.playBoxes) {}
 
   // Opens the game and the PlayBox.
   ui::PlayBox &open(const GameImage &game, const QString &name = QStringLiteral("GAME.ZEB")) {
@@ -76,7 +71,7 @@ public:
   platform::MessageBoxScript unexpected;
   platform::FileDialogScript unexpectedFiles;
   EditingFixture f;
-  std::unique_ptr<ui::PlayBoxCommands> commands;
+  ui::PlayBoxCommands *commands;
 };
 
 inline GameImage gameOf(std::initializer_list<SetRule> sets, unsigned draws = 0) {

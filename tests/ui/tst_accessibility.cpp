@@ -28,16 +28,10 @@ namespace {
 // The game-editing commands, the statistics and the PlayBox on one running program.
 class ProgramWithWindows : public EditingFixture {
 public:
-  ProgramWithWindows()
-      : stats(statistics.get()), play(std::make_unique<ui::PlayBoxCommands>(*program, *host)) {}
-  ~ProgramWithWindows() {
-    platform::MessageBoxScript quiet; // nothing may be asked while the program ends
-    quiet.setUnscriptedHandler([](const platform::ShownMessage &) {});
-    play.reset();
-  }
+  ProgramWithWindows() : stats(statistics), play(playBoxes) {}
 
   ui::StatisticsCommands *stats;
-  std::unique_ptr<ui::PlayBoxCommands> play;
+  ui::PlayBoxCommands *play;
 };
 
 struct Expected {

@@ -20,22 +20,21 @@ struct StartedWith {
     options.programPath = ZEBLO_BIN_DIR "/pmzeblo";
     options.helpLibraryPath = ZEBLO_BIN_DIR;
     options.screenSize = QSize(1024, 768);
-    program = std::make_unique<ui::Program>(options);
-    host = std::make_unique<ui::DialogHost>(*program);
-    playBox = std::make_unique<ui::PlayBoxCommands>(*program, *host);
+    assembled = std::make_unique<app::AssembledProgram>(options);
+    program = &assembled->program;
+    playBox = &assembled->playBox;
     if (program->start({ZEBLO_BIN_DIR "/pmzeblo", platform::toLatin1(argument)}))
       qFatal("the program did not start");
   }
   ~StartedWith() {
     platform::MessageBoxScript quiet;
     quiet.setUnscriptedHandler([](const platform::ShownMessage &) {});
-    playBox.reset();
     program->shutdown();
-    host.reset();
+    assembled.reset();
   }
-  std::unique_ptr<ui::Program> program;
-  std::unique_ptr<ui::DialogHost> host;
-  std::unique_ptr<ui::PlayBoxCommands> playBox;
+  std::unique_ptr<app::AssembledProgram> assembled;
+  ui::Program *program = nullptr;
+  ui::PlayBoxCommands *playBox = nullptr;
 };
 
 GameImage lottoNamed(const char *fileName) {

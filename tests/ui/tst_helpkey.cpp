@@ -83,7 +83,6 @@ private slots:
     PlayBoxFixture p;
     EditingFixture &f = p.f;
     ui::StatisticsCommands &stats = *f.statistics;
-    ui::CsvImportCommands csv(*f.program);
     const QString csvPath = f.path(QStringLiteral("draws.csv"));
     {
       QFile file(csvPath);

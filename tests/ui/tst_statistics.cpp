@@ -30,7 +30,7 @@ namespace {
 
 class StatisticsFixture : public EditingFixture {
 public:
-  StatisticsFixture() : stats(statistics.get()) {}
+  StatisticsFixture() : stats(statistics) {}
   const DrawRange &range() const { return stats->drawRange().range(); }
 
   ui::TotalOddEvenDialog *totalOddEven() {

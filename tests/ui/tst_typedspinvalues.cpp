@@ -20,7 +20,7 @@ constexpr unsigned kDraws = 418;
 // A game of 418 draws of three numbers of 1..49 with the statistics windows and the PlayBox.
 class Windows {
 public:
-  Windows() : stats(p.f.statistics.get()) { p.open(gameOf({SetRule{1, 3, 1, 49, 3, 3}}, kDraws)); }
+  Windows() : stats(p.f.statistics) { p.open(gameOf({SetRule{1, 3, 1, 49, 3, 3}}, kDraws)); }
 
   platform::TemplateDialog *statsDialog(int command) {
     p.f.box().onCommand(command);
