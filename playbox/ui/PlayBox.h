@@ -5,6 +5,7 @@
 #pragma once
 
 #include "platform/FrameWindow.h"
+#include "platform/HeldNotice.h"
 #include "playbox/core/Flyover.h"
 #include "playbox/core/WinnersCircleState.h"
 #include "shell/ui/HelpSupport.h"
@@ -180,6 +181,7 @@ private:
   platform::MultiLineEdit *list_ = nullptr;
   platform::EntryField *total_ = nullptr;
   FlyoverLine flyover_;
+  platform::HeldNotice savedNotice_; // "Ticket File Saved" stays two seconds
 
   QPointer<BucketWindow> bucket_;
   QPointer<TicketBuilderWindow> builder_;

@@ -4,7 +4,7 @@
 
 #include "gamefile/core/GameImage.h"
 #include "platform/Beep.h"
-#include "platform/Pause.h"
+#include "platform/HeldNotice.h"
 #include "platform/ScrollBar.h"
 #include "shell/ui/GameBox.h"
 #include "shell/ui/Program.h"
@@ -82,7 +82,7 @@ public:
   QTemporaryDir folder;
   std::string programPath = ZEBLO_BIN_DIR "/pmzeblo";
   platform::BeepRecorder beeps;
-  platform::PauseRecorder pauses;
+  platform::NoticeClock notices;
   std::unique_ptr<ui::Program> program;
 };
 
