@@ -17,13 +17,15 @@ BackgroundWork::~BackgroundWork() {
 void BackgroundWork::start(Work work) {
   thread_ = std::jthread([this, work = std::move(work)](std::stop_token stop) {
     work(std::move(stop));
-    ended_.store(true, std::memory_order_release);
-    post([this] { emit ended(); });
+    post([this] {
+      announced_ = true;
+      emit ended();
+    });
   });
 }
 
 bool BackgroundWork::wait(InputWhileWaiting input, int milliseconds) {
-  if (!ended_.load(std::memory_order_acquire)) {
+  if (!announced_) {
     QEventLoop loop;
     connect(this, &BackgroundWork::ended, &loop, &QEventLoop::quit);
     QTimer limit;
@@ -31,12 +33,9 @@ bool BackgroundWork::wait(InputWhileWaiting input, int milliseconds) {
     connect(&limit, &QTimer::timeout, &loop, &QEventLoop::quit);
     if (milliseconds >= 0)
       limit.start(milliseconds);
-    // The end is announced through the loop, so an end between the test and exec still quits it.
-    if (!ended_.load(std::memory_order_acquire))
-      loop.exec(input == InputWhileWaiting::Held ? QEventLoop::ExcludeUserInputEvents
-                                                 : QEventLoop::AllEvents);
+    loop.exec(input == InputWhileWaiting::Held ? QEventLoop::ExcludeUserInputEvents : QEventLoop::AllEvents);
   }
-  if (!ended_.load(std::memory_order_acquire))
+  if (!announced_)
     return false;
   if (thread_.joinable())
     thread_.join();

@@ -7,7 +7,6 @@
 
 #include <QObject>
 
-#include <atomic>
 #include <condition_variable>
 #include <functional>
 #include <mutex>
@@ -32,7 +31,7 @@ public:
   // Starts work on a worker thread; once per object.
   void start(Work work);
   // Waits up to milliseconds (negative: until the end); true when the work has ended, and then
-  // everything it wrote may be read.
+  // everything it posted has run and everything it wrote may be read.
   bool wait(InputWhileWaiting input, int milliseconds = -1);
   void requestStop();
 
@@ -45,7 +44,7 @@ signals:
   void ended();
 
 private:
-  std::atomic<bool> ended_{false};
+  bool announced_ = false; // the end has reached the window thread, behind all the work posted
   std::mutex mutex_;
   std::condition_variable_any handled_;
   std::jthread thread_; // last: it is joined before the members it uses go

@@ -13,14 +13,16 @@ class TestBackgroundWork : public QObject {
   Q_OBJECT
 
 private slots:
-  // The work runs on another thread; what it posts arrives on the window thread in order, and
-  // after wait() its results may be read.
+  // The work runs on another thread; what it posts arrives on the window thread in order, all
+  // of it before wait() returns, also when the work ended before the wait began; after wait()
+  // its results may be read.
   void workRunsOffTheWindowThreadAndPostsInOrder() {
     BackgroundWork work;
     QThread *workThread = nullptr;
     QList<int> arrived;
     QList<bool> onWindowThread;
     int result = 0;
+    std::atomic<bool> finished{false};
     work.start([&](const std::stop_token &) {
       workThread = QThread::currentThread();
       for (int k = 1; k <= 3; ++k)
@@ -29,7 +31,10 @@ private slots:
           onWindowThread << (QThread::currentThread() == qApp->thread());
         });
       result = 42;
+      finished = true;
     });
+    for (int k = 0; k < 10000 && !finished; ++k)
+      QThread::msleep(1);
     QVERIFY(work.wait(InputWhileWaiting::Held));
     QVERIFY(workThread != qApp->thread());
     QCOMPARE(result, 42);
