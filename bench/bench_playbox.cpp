@@ -12,8 +12,8 @@
 #include "bench/RatioReporter.h"
 #include "gamefile/core/GameImage.h"
 #include "platform/FileDialog.h"
+#include "platform/HeldNotice.h"
 #include "platform/MessageBox.h"
-#include "platform/Pause.h"
 #include "playbox/core/TicketListText.h"
 #include "playbox/ui/PlayBox.h"
 #include "playbox/ui/PlayBoxCommands.h"
@@ -93,7 +93,7 @@ struct Started {
   std::unique_ptr<ui::Program> program;
   std::unique_ptr<ui::DialogHost> host;
   std::unique_ptr<ui::PlayBoxCommands> playBoxes;
-  platform::PauseRecorder pauses; // the notices' pauses cost nothing here
+  platform::NoticeClock notices; // the saved notices wait for no timer here
   QString gamePath;
 
   Started() {

@@ -7,8 +7,8 @@ namespace {
 
 ZebloMessageBoxFn messageBoxFn = nullptr;
 void *messageBoxContext = nullptr;
-ZebloBusyFn busyFn = nullptr;
-void *busyContext = nullptr;
+// Per thread: a worker's comparison reports to its own callback.
+thread_local zeblo::engine::CompareProgress progressService;
 ZebloClockFn clockFn = nullptr;
 void *clockContext = nullptr;
 
@@ -21,9 +21,8 @@ ZEBLO_EXPORT void ZebloSetMessageBoxService(ZebloMessageBoxFn fn, void *context)
   messageBoxContext = context;
 }
 
-ZEBLO_EXPORT void ZebloSetBusyHook(ZebloBusyFn fn, void *context) {
-  busyFn = fn;
-  busyContext = context;
+ZEBLO_EXPORT void ZebloSetCompareProgress(ZebloCompareProgressFn fn, void *context) {
+  progressService = {fn, context};
 }
 
 ZEBLO_EXPORT void ZebloSetClock(ZebloClockFn fn, void *context) {
@@ -43,12 +42,7 @@ int32_t showMessageBox(ZebloWindow owner, const char *text, const char *title, Z
   return buttons == ZEBLO_BUTTONS_YES_NO ? ZEBLO_ANSWER_NO : ZEBLO_ANSWER_CANCEL;
 }
 
-bool busyHookInstalled() { return busyFn != nullptr; }
-
-void reportBusy(ZebloWindow owner, ZebloBusyEvent event) {
-  if (busyFn)
-    busyFn(owner, event, busyContext);
-}
+CompareProgress compareProgress() { return progressService; }
 
 uint32_t currentMilliseconds() {
   if (clockFn)

@@ -28,7 +28,7 @@
 namespace zeblo::engine {
 namespace {
 
-constexpr unsigned kPumpInterval = 400;
+constexpr unsigned kProgressInterval = 400;
 
 struct GameShape {
   unsigned sets = 0;
@@ -212,9 +212,24 @@ public:
   uint32_t score(const uint8_t *) const { return 0; }
 };
 
-struct PairRun {
+// What the host's progress callback has been told: the pairs scored so far and whether it
+// asked to stop.
+struct ProgressState {
   ZebloWindow owner;
-  bool pump; // the host's busy hook is installed
+  CompareProgress service;
+  uint64_t total = 0, scored = 0;
+  bool stopped = false;
+
+  // Tells the callback, at done pairs; false once it asked to stop.
+  bool report(uint64_t done) {
+    if (!stopped && service.fn(owner, done, total, service.context) == 0)
+      stopped = true;
+    return !stopped;
+  }
+};
+
+struct PairRun {
+  ProgressState *progress; // null without a callback
   const TicketRecord *tickets;
   unsigned ticketCount;
   const DrawRecord *draws; // the start draw first
@@ -223,17 +238,28 @@ struct PairRun {
   CompareResult *results;
 };
 
+bool stopped(const PairRun &run) { return run.progress && run.progress->stopped; }
+
+// The first run index d of ticket t where (t + startDraw + d) is a multiple of 400.
+unsigned firstProgressPoint(const PairRun &run, unsigned t) {
+  return (kProgressInterval - (t + run.startDraw) % kProgressInterval) % kProgressInterval;
+}
+
 // Calls work(from, to) over the run's draws [0, drawCount) for ticket t, cut where (t + d) is a
-// multiple of 400: there the host's busy hook is told before the pair (t, d) is scored.
-template <class Work> void inPumpSegments(const PairRun &run, unsigned t, Work &&work) {
+// multiple of 400: there the host's callback is told before the pair (t, d) is scored, and
+// the rest of the ticket is left when it asks to stop.
+template <class Work> void inProgressSegments(const PairRun &run, unsigned t, Work &&work) {
   unsigned from = 0;
-  if (run.pump)
-    for (unsigned due = (kPumpInterval - (t + run.startDraw) % kPumpInterval) % kPumpInterval;
-         due < run.drawCount; due += kPumpInterval) {
+  if (ProgressState *progress = run.progress) {
+    for (unsigned due = firstProgressPoint(run, t); due < run.drawCount; due += kProgressInterval) {
       work(from, due);
-      reportBusy(run.owner, ZEBLO_BUSY_PUMP);
+      progress->scored += due - from;
       from = due;
+      if (!progress->report(progress->scored))
+        return;
     }
+    progress->scored += run.drawCount - from;
+  }
   work(from, run.drawCount);
 }
 
@@ -262,23 +288,27 @@ uint32_t scoreTicketDraws(const PairRun &run, unsigned t, const Scorer &prototyp
 
 template <class Scorer> uint32_t scoreAllPairs(const PairRun &run, const Scorer &prototype) {
   uint32_t written = 0;
-  for (unsigned t = 1; t <= run.ticketCount; ++t)
-    inPumpSegments(run, t, [&](unsigned from, unsigned to) {
+  for (unsigned t = 1; t <= run.ticketCount && !stopped(run); ++t)
+    inProgressSegments(run, t, [&](unsigned from, unsigned to) {
       written += scoreTicketDraws(run, t, prototype, from, to, run.results + written);
     });
   return written;
 }
 
-// Tells the host's busy hook of the pump points of ticket t among the draws [from, to), for
-// scans that do not go draw by draw.
-void reportPumps(const PairRun &run, unsigned t, unsigned from, unsigned to) {
-  if (!run.pump)
-    return;
-  unsigned due = (kPumpInterval - (t + run.startDraw) % kPumpInterval) % kPumpInterval;
+// Tells the host's callback of the progress points of ticket t among the draws [from, to),
+// about to be scored in one scan that does not go draw by draw. False when it asked to stop.
+bool reportProgress(const PairRun &run, unsigned t, unsigned from, unsigned to) {
+  ProgressState *progress = run.progress;
+  if (!progress)
+    return true;
+  unsigned due = firstProgressPoint(run, t);
   if (due < from)
-    due += (from - due + kPumpInterval - 1) / kPumpInterval * kPumpInterval;
-  for (; due < to; due += kPumpInterval)
-    reportBusy(run.owner, ZEBLO_BUSY_PUMP);
+    due += (from - due + kProgressInterval - 1) / kProgressInterval * kProgressInterval;
+  for (; due < to; due += kProgressInterval)
+    if (!progress->report(progress->scored + (due - from)))
+      return false;
+  progress->scored += to - from;
+  return true;
 }
 
 // Which picks bytes of a ticket a mode compares with which windows of draw positions, as
@@ -358,7 +388,8 @@ template <class Scorer>
 uint32_t scoreTicketInChunk(const PairRun &run, const BitPlan &plan, const DrawBitmaps &bitmaps,
                             unsigned chunkStart, unsigned t, unsigned from, unsigned to,
                             const Scorer &fallback, CompareResult *out) {
-  reportPumps(run, t, from, to);
+  if (!reportProgress(run, t, from, to))
+    return 0;
   BitSlicedTicket ticket;
   if (!plan.prepare(run.tickets[t - 1], ticket))
     return scoreTicketDraws(run, t, fallback, from, to, out);
@@ -377,20 +408,20 @@ uint32_t compareByBitmaps(const PairRun &run, const BitPlan &plan, const Scorer 
   uint32_t written = 0;
   if (run.drawCount <= chunk) {
     bitmaps.fill(run.draws, run.drawCount, plan.window, plan.windows, plan.repeats());
-    for (unsigned t = 1; t <= run.ticketCount; ++t)
+    for (unsigned t = 1; t <= run.ticketCount && !stopped(run); ++t)
       written +=
           scoreTicketInChunk(run, plan, bitmaps, 0, t, 0, run.drawCount, fallback, run.results + written);
     return written;
   }
   constexpr unsigned kBlock = 64;
-  for (unsigned first = 1; first <= run.ticketCount; first += kBlock) {
+  for (unsigned first = 1; first <= run.ticketCount && !stopped(run); first += kBlock) {
     const unsigned last = std::min(run.ticketCount, first + kBlock - 1);
     CompareResult *const slots = run.results + written;
     uint32_t filled[kBlock] = {};
-    for (unsigned start = 0; start < run.drawCount; start += chunk) {
+    for (unsigned start = 0; start < run.drawCount && !stopped(run); start += chunk) {
       const unsigned end = std::min(run.drawCount, start + chunk);
       bitmaps.fill(run.draws + start, end - start, plan.window, plan.windows, plan.repeats());
-      for (unsigned t = first; t <= last; ++t) {
+      for (unsigned t = first; t <= last && !stopped(run); ++t) {
         CompareResult *slot = slots + size_t(t - first) * run.drawCount;
         filled[t - first] +=
             scoreTicketInChunk(run, plan, bitmaps, start, t, start, end, fallback, slot + filled[t - first]);
@@ -486,10 +517,10 @@ bool compareByColumns(const PairRun &run, const ColumnPlan &plan, uint32_t &writ
   ColumnScanner scanner(columns);
   const auto minimum = uint8_t(run.minimumHits);
   written = 0;
-  for (unsigned t = 1; t <= run.ticketCount; ++t) {
+  for (unsigned t = 1; t <= run.ticketCount && !stopped(run); ++t) {
     scanner.clear();
     addTicketTerms(plan, run.tickets[t - 1], scanner);
-    inPumpSegments(run, t, [&](unsigned from, unsigned to) {
+    inProgressSegments(run, t, [&](unsigned from, unsigned to) {
       written += scanner.scan(from, to, minimum, t, run.startDraw, run.results + written);
     });
   }
@@ -554,17 +585,16 @@ extern "C" ZEBLO_EXPORT uint32_t TicketCompare(ZebloWindow owner, const TicketFi
     return 0;
   const auto *gameBytes = reinterpret_cast<const uint8_t *>(gameImage);
   const auto *draws = reinterpret_cast<const DrawRecord *>(gameBytes + gameImage->headerSize);
-  PairRun run{owner,
-              busyHookInstalled(),
+  const unsigned drawCount = endDraw - startDraw + 1;
+  ProgressState progress{owner, compareProgress(), uint64_t(image->ticketCount) * drawCount};
+  PairRun run{progress.service.fn ? &progress : nullptr,
               ticketRecords(image),
               image->ticketCount,
               draws + (startDraw - 1),
               startDraw,
-              endDraw - startDraw + 1,
+              drawCount,
               minimumHits,
               results};
-  reportBusy(owner, ZEBLO_BUSY_BEGIN);
-  uint32_t written = compareInMode(run, shapeOf(*gameImage), mode);
-  reportBusy(owner, ZEBLO_BUSY_END);
-  return written;
+  const uint32_t written = compareInMode(run, shapeOf(*gameImage), mode);
+  return progress.stopped ? 0 : written;
 }

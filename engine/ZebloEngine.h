@@ -68,13 +68,15 @@ typedef int32_t (*ZebloMessageBoxFn)(ZebloWindow owner, const char *text, const 
                                      int32_t icon, void *context);
 ZEBLO_EXPORT void ZebloSetMessageBoxService(ZebloMessageBoxFn fn, void *context);
 
-/* TicketCompare tells the host when it starts (show the wait pointer), every 400 steps (show
- * the remembered pointer, take one pending message for owner off the queue without dispatching
- * it, show the wait pointer again) and when it ends (restore the pointer). Without a hook,
- * nothing happens. */
-typedef enum ZebloBusyEvent { ZEBLO_BUSY_BEGIN = 1, ZEBLO_BUSY_PUMP = 2, ZEBLO_BUSY_END = 3 } ZebloBusyEvent;
-typedef void (*ZebloBusyFn)(ZebloWindow owner, int32_t event, void *context);
-ZEBLO_EXPORT void ZebloSetBusyHook(ZebloBusyFn fn, void *context);
+/* TicketCompare reports its progress every 400 steps, where (ticket + draw) is a multiple of
+ * 400, before that pair is scored: owner, the ticket-draw pairs scored so far and the pairs of
+ * the whole call. The callback returns nonzero to go on; on 0 the comparison stops at once,
+ * reports no more and returns 0 (the results array then holds nothing of use). The callback
+ * holds for the thread that installs it only, so a worker thread that compares installs its
+ * own; it runs on that thread. Without one (fn NULL) the comparison runs to its end. */
+typedef int32_t (*ZebloCompareProgressFn)(ZebloWindow owner, uint64_t pairsDone, uint64_t pairsTotal,
+                                          void *context);
+ZEBLO_EXPORT void ZebloSetCompareProgress(ZebloCompareProgressFn fn, void *context);
 
 /* The milliseconds that seed the random tickets. Without a clock installed the library uses
  * the monotonic system clock; tests install a fixed one to get the same tickets every run. */

@@ -1,6 +1,7 @@
 #include "install/ui/Installer.h"
 
 #include "install/ui/InstallTemplates.h"
+#include "platform/BackgroundWork.h"
 #include "platform/Beep.h"
 #include "platform/EntryField.h"
 #include "platform/MessageBox.h"
@@ -158,10 +159,16 @@ void Installer::showHelp() {
 void Installer::startCopy() {
   copyDialog_->enableControl(119, false);
   copyDialog_->enableControl(121, false);
-  CopyResult result = installation_.copyAll([this](const std::string &name) {
-    copyDialog_->setControlText(115, shownPath(name));
-    QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
+  // The copy runs on a worker while dialog 110 names the file being copied; user input waits
+  // until it is over, as Cancel cannot stop a copy half done.
+  CopyResult result;
+  platform::BackgroundWork work;
+  work.start([&](const std::stop_token &) {
+    result = installation_.copyAll([&](const std::string &name) {
+      work.post([this, name] { copyDialog_->setControlText(115, shownPath(name)); });
+    });
   });
+  work.wait(platform::InputWhileWaiting::Held);
   show(copyDialog_, result.message);
   if (result.ok) {
     copyDialog_->hide();

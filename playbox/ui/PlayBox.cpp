@@ -6,7 +6,6 @@
 #include "platform/EntryField.h"
 #include "platform/MessageBox.h"
 #include "platform/Notifications.h"
-#include "platform/Pause.h"
 #include "platform/Pointers.h"
 #include "platform/Text.h"
 #include "platform/WindowPosition.h"
@@ -224,6 +223,8 @@ FlyoverContext PlayBox::flyoverContext() const {
 }
 
 void PlayBox::showFlyover(int id) {
+  if (savedNotice_.keepUntilReleased([this, id] { showFlyover(id); }))
+    return;
   std::string text = id ? flyoverText(id, flyoverContext()) : std::string();
   if (!flyover_.show(text))
     return;
@@ -240,8 +241,7 @@ void PlayBox::onPointer(int id) { showFlyover(id); }
 void PlayBox::showSaved() {
   flyover_.show("Ticket File Saved");
   flyoverField_->setText(QStringLiteral("Ticket File Saved"));
-  flyoverField_->repaint();
-  platform::pause(2000);
+  savedNotice_.hold(2000);
 }
 
 // --- panes --------------------------------------------------------------------------------

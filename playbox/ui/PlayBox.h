@@ -6,6 +6,7 @@
 #pragma once
 
 #include "platform/FrameWindow.h"
+#include "platform/HeldNotice.h"
 #include "playbox/core/Flyover.h"
 #include "playbox/core/WinnersCircleState.h"
 #include "playbox/ui/TicketDocument.h"
@@ -166,6 +167,7 @@ private:
   TicketListView *list_ = nullptr;
   platform::EntryField *total_ = nullptr;
   FlyoverLine flyover_;
+  platform::HeldNotice savedNotice_; // "Ticket File Saved" stays two seconds
 
   QPointer<BucketWindow> bucket_;
   QPointer<TicketBuilderWindow> builder_;

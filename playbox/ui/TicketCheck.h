@@ -1,7 +1,8 @@
-// Check Tickets over a long range without freezing the program: the engine compares the
-// tickets a group at a time, the windows keep painting while it works, a progress box shows how
-// far it is and its Cancel button stops the check between two groups. The results are the same
-// as those of one comparison of the whole file.
+// Check Tickets over a long range without freezing the program: a worker thread has the engine
+// compare copies of the tickets a group at a time while the windows keep painting, a modal
+// progress box shows how far it is and its Cancel button stops the check (the last group, once
+// begun, is finished and kept). The results are the same as those of one comparison of the
+// whole file.
 #pragma once
 
 #include "engine/ZebloEngine.h"
@@ -42,7 +43,6 @@ public:
   int cancelAfterGroups;
   int groups = 0;
   int progressShown = 0; // how many checks showed the progress box
-  int pumps = 0;         // how often the engine let the windows work
 
 private:
   TicketCheckScript *previous_;

@@ -5,7 +5,6 @@
 #include "platform/Control.h"
 #include "platform/FrameDecoration.h"
 #include "platform/MessageBox.h"
-#include "platform/Pause.h"
 #include "platform/Pointers.h"
 #include "platform/ScrollBar.h"
 #include "platform/Text.h"
@@ -557,14 +556,13 @@ void GameBox::showStatusFor(int id) {
   if (!text)
     return;
   setStatusText(QString::fromLatin1(text->data(), qsizetype(text->size())));
-  if (isSavedNoticeId(id)) {
-    if (status_field_)
-      status_field_->repaint();
-    platform::pause(1000);
-  }
+  if (isSavedNoticeId(id))
+    savedNotice_.hold(1000);
 }
 
 void GameBox::onPointer(int id) {
+  if (savedNotice_.keepUntilReleased([this, id] { onPointer(id); }))
+    return;
   if (const QuickButton *quick = quickButton(id))
     setStatusText(QString::fromLatin1(quick->statusText.data(), qsizetype(quick->statusText.size())));
   else
@@ -573,6 +571,8 @@ void GameBox::onPointer(int id) {
 
 void GameBox::clientMouseMoved() {
   platform::setPointer(client(), platform::arrowPointer());
+  if (savedNotice_.keepUntilReleased([this] { setStatusText(QString()); }))
+    return;
   setStatusText(QString());
 }
 

@@ -6,6 +6,7 @@
 
 #include "platform/FontDescription.h"
 #include "platform/FrameWindow.h"
+#include "platform/HeldNotice.h"
 #include "platform/WindowPosition.h"
 #include "shell/core/DrawListScroll.h"
 #include "shell/core/GameBoxCommands.h"
@@ -119,6 +120,7 @@ private:
   DrawListScroll &scroll_;
   StatusField status_;
   bool savedNoticePending_ = false;
+  platform::HeldNotice savedNotice_; // "Game File Saved" stays a second
   bool layoutInProgress_ = false;
   bool firstRebuild_ = true;
   bool lastDrawsPending_ = false; // a rebuild's fit is settling: the last draws stay visible

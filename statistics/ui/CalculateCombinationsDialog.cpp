@@ -1,5 +1,6 @@
 #include "statistics/ui/CalculateCombinationsDialog.h"
 
+#include "platform/BackgroundWork.h"
 #include "platform/MessageBox.h"
 #include "platform/Notifications.h"
 #include "platform/Pointers.h"
@@ -13,9 +14,9 @@
 #include "statistics/core/CombinationReport.h"
 #include "statistics/ui/StatisticsCommands.h"
 
-#include <QCoreApplication>
-#include <QElapsedTimer>
 #include <QToolButton>
+
+#include <chrono>
 
 namespace zeblo::ui {
 
@@ -24,8 +25,31 @@ namespace {
 const char *const kPositionKey = "COMBOADLGSWP";
 constexpr int kSaveAsTitleString = 13;
 constexpr int kCalculateButton = 420;
-// How often a long calculation lets the window show its progress.
-constexpr qint64 kProgressIntervalMs = 50;
+// How often a long calculation shows its progress.
+constexpr std::chrono::milliseconds kProgressInterval{50};
+
+// Searches on a worker thread, over a copy of the game, while the window shows the numbers it
+// is trying and what it found so far; user input waits until the results are complete.
+CombinationResults calculateOffWindowThread(const GameView &game, const DrawRange &range, unsigned hits,
+                                            const std::function<void(Combination, size_t)> &showTrying) {
+  const std::vector<uint8_t> copy(game.bytes(), game.bytes() + game.header().headerSize +
+                                                    size_t(game.drawCount()) * ZEBLO_DRAW_RECORD_SIZE);
+  CombinationResults results;
+  platform::BackgroundWork work;
+  work.start([&](const std::stop_token &) {
+    auto shown = std::chrono::steady_clock::now();
+    results = calculateCombinations(
+        GameView(copy.data()), range, hits, [&](const Combination &trying, const CombinationResults &found) {
+          const auto now = std::chrono::steady_clock::now();
+          if (now - shown < kProgressInterval)
+            return;
+          shown = now;
+          work.post([&showTrying, trying, n = found.results.size()] { showTrying(trying, n); });
+        });
+  });
+  work.wait(platform::InputWhileWaiting::Held);
+  return results;
+}
 
 } // namespace
 
@@ -98,18 +122,9 @@ void CalculateCombinationsDialog::calculate() {
   {
     platform::WaitPointer wait;
     setControlText(calcdlg::Third, QString());
-    // A long search shows the numbers it is trying and what it found so far; the window is
-    // repainted meanwhile, but takes no input until the results are complete.
-    QElapsedTimer sinceShown;
-    sinceShown.start();
-    results_ = calculateCombinations(statistics_.game(), resultsRange_, resultsHits_,
-                                     [&](const Combination &trying, const CombinationResults &found) {
-                                       if (sinceShown.elapsed() < kProgressIntervalMs)
-                                         return;
-                                       showTrying(trying, found.results.size());
-                                       QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
-                                       sinceShown.restart();
-                                     });
+    results_ = calculateOffWindowThread(
+        statistics_.game(), resultsRange_, resultsHits_,
+        [this](const Combination &trying, size_t found) { showTrying(trying, found); });
   }
   setControlText(calcdlg::Third, QString());
   const int count = int(results_.results.size());

@@ -1,5 +1,5 @@
 // Installs scripted services into the library for one test: recorded message boxes answered
-// from a list, a fixed clock, and a recorded busy hook.
+// from a list, a fixed clock, and no progress callback.
 #pragma once
 
 #include "engine/ZebloEngine.h"
@@ -22,12 +22,12 @@ protected:
   void SetUp() override {
     ZebloSetMessageBoxService(&EngineTest::box, this);
     ZebloSetClock(&EngineTest::clock, this);
-    ZebloSetBusyHook(nullptr, nullptr);
+    ZebloSetCompareProgress(nullptr, nullptr);
   }
   void TearDown() override {
     ZebloSetMessageBoxService(nullptr, nullptr);
     ZebloSetClock(nullptr, nullptr);
-    ZebloSetBusyHook(nullptr, nullptr);
+    ZebloSetCompareProgress(nullptr, nullptr);
     EXPECT_TRUE(answers.empty()) << "unused scripted answers";
   }
 

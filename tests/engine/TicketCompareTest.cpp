@@ -2,7 +2,9 @@
 #include "tests/engine/LiteralEngine.h"
 #include "tests/engine/TestGame.h"
 
+#include <algorithm>
 #include <random>
+#include <tuple>
 
 using namespace zeblo::testing;
 
@@ -119,17 +121,25 @@ TEST_F(Compare, NeverReadsPastAPicksFieldOrADraw) {
   EXPECT_EQ(hitsOf(game, Straight), 17u);
 }
 
-TEST_F(Compare, BusyHookSeesBeginEveryFourHundredthStepAndEnd) {
-  std::vector<std::pair<int32_t, int>> events;
-  struct Ctx {
-    std::vector<std::pair<int32_t, int>> *events;
-  } ctx{&events};
-  ZebloSetBusyHook(
-      [](ZebloWindow owner, int32_t event, void *c) {
-        static_cast<Ctx *>(c)->events->push_back(
-            {event, owner == reinterpret_cast<ZebloWindow>(0x42) ? 1 : 0});
-      },
-      &ctx);
+// What the progress callback saw, and the call at which it asks to stop (0: never).
+struct ProgressLog {
+  std::vector<uint64_t> done;
+  uint64_t total = 0;
+  int owners = 0; // calls that named the owner 0x42
+  size_t stopAt = 0;
+
+  static int32_t record(ZebloWindow owner, uint64_t done, uint64_t total, void *context) {
+    auto *log = static_cast<ProgressLog *>(context);
+    log->done.push_back(done);
+    log->total = total;
+    log->owners += owner == reinterpret_cast<ZebloWindow>(0x42) ? 1 : 0;
+    return log->done.size() == log->stopAt ? 0 : 1;
+  }
+};
+
+TEST_F(Compare, ProgressIsToldEveryFourHundredthStep) {
+  ProgressLog log;
+  ZebloSetCompareProgress(&ProgressLog::record, &log);
   TestGame game = TestGame::lotto(1);
   for (unsigned d = 0; d < 500; ++d)
     game.addDraw({1});
@@ -139,12 +149,90 @@ TEST_F(Compare, BusyHookSeesBeginEveryFourHundredthStepAndEnd) {
   uint32_t n = TicketCompare(reinterpret_cast<ZebloWindow>(0x42), tickets.image(), game.game(),
                              results.data(), 1, 500, 1, Plain);
   EXPECT_EQ(n, 500u);
-  // (t + d) % 400 == 0 at (1, 399) and (2, 398).
-  ASSERT_EQ(events.size(), 4u);
-  EXPECT_EQ(events.front(), std::make_pair(int32_t(ZEBLO_BUSY_BEGIN), 1));
-  EXPECT_EQ(events[1].first, ZEBLO_BUSY_PUMP);
-  EXPECT_EQ(events[2].first, ZEBLO_BUSY_PUMP);
-  EXPECT_EQ(events.back().first, ZEBLO_BUSY_END);
+  // (t + d) % 400 == 0 at (1, 399) and (2, 398): 398 and 500 + 397 pairs scored before them.
+  EXPECT_EQ(log.done, (std::vector<uint64_t>{398, 897}));
+  EXPECT_EQ(log.total, 1000u);
+  EXPECT_EQ(log.owners, 2);
+}
+
+struct ProgressCase {
+  const char *name;
+  TestGame game;
+  unsigned draws, tickets, high;
+  uint32_t mode, minimum;
+};
+
+constexpr unsigned kMostTickets = 66;
+
+// A game of random draws and tickets of random numbers 1..high (0xFF between cages).
+void fillRandomly(TestGame &game, TestTickets &tickets, const ProgressCase &c, std::mt19937 &rng) {
+  auto number = [&] { return uint8_t(1 + rng() % c.high); };
+  for (unsigned d = 0; d < c.draws; ++d) {
+    game.addDraw({});
+    auto *draw = const_cast<DrawRecord *>(reinterpret_cast<const DrawRecord *>(
+        game.data() + ZEBLO_GAME_HEADER_SIZE + ZEBLO_DRAW_RECORD_SIZE * d));
+    for (uint8_t &n : draw->drawnNumbers)
+      n = number();
+  }
+  tickets = TestTickets(kMostTickets);
+  for (unsigned t = 0; t < c.tickets; ++t) {
+    TicketRecord &r = tickets.record(t);
+    r.count = uint8_t(game.game()->setCount == 1 ? game.game()->sets[0].drawn : game.game()->setCount);
+    for (unsigned i = 0; i < ZEBLO_TICKET_PICKS; ++i)
+      r.picks[i] = game.game()->setCount > 1 && i % 2 ? 0xFF : number();
+  }
+  tickets.image()->ticketCount = uint16_t(c.tickets);
+}
+
+// Every way of comparing (columns, bitmaps in one chunk and in blocks, pair by pair) tells the
+// callback at the same points, in growing numbers of pairs, gives the same results with it as
+// without, and stops at once when it asks to.
+TEST_F(Compare, ProgressCallbackOnEveryWayOfComparing) {
+  const ProgressCase cases[] = {
+      {"lotto plain", TestGame::lotto(6), 900, 3, 49, Plain, 2},
+      {"lotto above the column hits", TestGame::lotto(6), 900, 3, 49, Plain, 40},
+      {"numbers no bitmap holds", TestGame::lotto(6, 200), 900, 3, 200, Plain, 1},
+      {"keno in blocks", TestGame({SetRule{1, 20, 1, 80, 3, 10}}), 17000, 66, 80, Plain, 6},
+      {"digits straight", TestGame::digits(3), 1200, 2, 9, Straight, 1},
+      {"digits any order", TestGame::digits(4), 1200, 2, 9, AnyOrder, 1},
+      {"unknown mode", TestGame::digits(3), 1200, 2, 9, 5, 0},
+  };
+  std::mt19937 rng(400);
+  for (const ProgressCase &c : cases) {
+    SCOPED_TRACE(c.name);
+    TestGame game = c.game;
+    fillRandomly(game, tickets, c, rng);
+    const size_t room = size_t(c.tickets) * c.draws;
+    std::vector<CompareResult> plain(room), watched(room), stopped(room);
+    ZebloSetCompareProgress(nullptr, nullptr);
+    const uint32_t expected =
+        TicketCompare(nullptr, tickets.image(), game.game(), plain.data(), c.minimum, c.draws, 1, c.mode);
+
+    ProgressLog log;
+    ZebloSetCompareProgress(&ProgressLog::record, &log);
+    ASSERT_EQ(
+        TicketCompare(nullptr, tickets.image(), game.game(), watched.data(), c.minimum, c.draws, 1, c.mode),
+        expected);
+    for (uint32_t i = 0; i < expected; ++i)
+      ASSERT_EQ(std::tie(watched[i].ticketNumber, watched[i].drawNumber, watched[i].hits),
+                std::tie(plain[i].ticketNumber, plain[i].drawNumber, plain[i].hits));
+    size_t points = 0;
+    for (unsigned t = 1; t <= c.tickets; ++t)
+      for (unsigned d = 1; d <= c.draws; ++d)
+        points += (t + d) % 400 == 0 ? 1 : 0;
+    ASSERT_EQ(log.done.size(), points);
+    EXPECT_TRUE(std::is_sorted(log.done.begin(), log.done.end()));
+    EXPECT_EQ(log.total, room);
+    EXPECT_LT(log.done.back(), room);
+
+    ProgressLog stopping;
+    stopping.stopAt = 2;
+    ZebloSetCompareProgress(&ProgressLog::record, &stopping);
+    EXPECT_EQ(
+        TicketCompare(nullptr, tickets.image(), game.game(), stopped.data(), c.minimum, c.draws, 1, c.mode),
+        0u);
+    EXPECT_EQ(stopping.done.size(), 2u);
+  }
 }
 
 // The library's results against the rules applied step by step, for the tickets and game given.

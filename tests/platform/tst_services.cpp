@@ -1,6 +1,6 @@
 #include "platform/Beep.h"
 #include "platform/Clock.h"
-#include "platform/Pause.h"
+#include "platform/HeldNotice.h"
 #include "platform/Pointers.h"
 #include "platform/Text.h"
 
@@ -31,19 +31,39 @@ private slots:
     QCOMPARE(today(), QDate::currentDate());
   }
 
-  void pausesCostNothingInTests() {
-    PauseRecorder recorder;
-    pause(1000);
-    pause(2000);
-    QCOMPARE(recorder.pauses, (QList<int>{1000, 2000}));
+  // Under the test's clock a hold is recorded and lasts until the clock ends it; the text the
+  // pointer brought last is shown then, and afterwards texts are shown at once again.
+  void heldNoticeShowsTheLastKeptTextWhenItEnds() {
+    NoticeClock clock;
+    HeldNotice notice;
+    QStringList shown;
+    QVERIFY(!notice.keepUntilReleased([&] { shown << "early"; }));
+    notice.hold(1000);
+    QVERIFY(notice.held());
+    QVERIFY(notice.keepUntilReleased([&] { shown << "first"; }));
+    QVERIFY(notice.keepUntilReleased([&] { shown << "second"; }));
+    QVERIFY(shown.isEmpty());
+    QCOMPARE(clock.holds, QList<int>{1000});
+    clock.endHolds();
+    QVERIFY(!notice.held());
+    QCOMPARE(shown, QStringList{"second"});
+    QVERIFY(!notice.keepUntilReleased([&] { shown << "late"; }));
+    clock.endHolds();
+    QCOMPARE(shown, QStringList{"second"});
   }
 
-  // A real pause keeps the event loop running (timers and painting go on); user input waits.
-  void realPauseKeepsTheLoopRunning() {
-    bool ran = false;
-    QTimer::singleShot(0, this, [&] { ran = true; });
-    pause(30);
-    QVERIFY(ran);
+  // A real hold returns at once, the loop goes on meanwhile, and it ends by itself.
+  void realHoldEndsByItselfWithoutStoppingTheLoop() {
+    HeldNotice notice;
+    bool timerRan = false, shown = false;
+    QTimer::singleShot(0, this, [&] { timerRan = true; });
+    notice.hold(30);
+    QVERIFY(notice.held());
+    QVERIFY(!timerRan);
+    QVERIFY(notice.keepUntilReleased([&] { shown = true; }));
+    QTRY_VERIFY_WITH_TIMEOUT(shown, 5000);
+    QVERIFY(timerRan);
+    QVERIFY(!notice.held());
   }
 
   void pointersAndScreen() {

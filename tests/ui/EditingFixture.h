@@ -1,5 +1,5 @@
-// A started program with the dialog host, the statistics and the game-editing commands, in a private profile
-// folder, with its boxes, file dialogs, beeps, pauses and clock under the test's control; and
+// The whole program started as pmzeblo starts it, in a private profile folder, with its boxes,
+// file dialogs, beeps, saved notices and clock under the test's control; and
 // a way to act on the modal dialog that a command opens.
 #pragma once
 
@@ -10,8 +10,8 @@
 #include "platform/Beep.h"
 #include "platform/Clock.h"
 #include "platform/FileDialog.h"
+#include "platform/HeldNotice.h"
 #include "platform/MessageBox.h"
-#include "platform/Pause.h"
 #include "platform/SpinButton.h"
 #include "platform/TemplateDialog.h"
 #include "shell/ui/DialogHost.h"
@@ -102,7 +102,7 @@ public:
   // The panel the help window shows last (0: none).
   int shownHelpPanel() { return program->help().instance() ? program->help().instance()->shownPanel() : 0; }
   platform::BeepRecorder beeps;
-  platform::PauseRecorder pauses;
+  platform::NoticeClock notices;
   platform::ClockOverride clock;
   // The whole program, as pmzeblo makes it, and its parts.
   std::unique_ptr<app::AssembledProgram> assembled;

@@ -434,16 +434,25 @@ void GameBoxTest::statusTextsAndPointerAlternation() {
   QCOMPARE(box.statusText(), QString());
 }
 
+// "Game File Saved" stays a second: what the pointer brings meanwhile is shown when the second
+// is over, the last of it.
 void GameBoxTest::savedNoticeStaysForASecond() {
   test::ProgramFixture fixture;
   QVERIFY(!fixture.start().has_value());
   for (int id :
        {command::SaveAs, command::AddDraw, command::AlterDraw, command::EraseDraw, command::ChangeGame}) {
-    fixture.pauses.pauses.clear();
+    fixture.notices.holds.clear();
     fixture.box().onPointer(402);
     fixture.box().showStatusFor(id);
     QCOMPARE(fixture.box().statusText(), QString("Game File Saved"));
-    QCOMPARE(fixture.pauses.pauses, QList<int>{1000});
+    QCOMPARE(fixture.notices.holds, QList<int>{1000});
+    QTest::mouseMove(fixture.box().client(), QPoint(200, 150));
+    fixture.box().onPointer(428);
+    QCOMPARE(fixture.box().statusText(), QString("Game File Saved"));
+    fixture.notices.endHolds();
+    QCOMPARE(fixture.box().statusText(), QString("Help for The GameBox Quick Push Buttons"));
+    fixture.box().onPointer(kStatusFieldId);
+    QCOMPARE(fixture.box().statusText(), QString());
   }
 }
 

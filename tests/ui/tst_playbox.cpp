@@ -704,6 +704,33 @@ private slots:
     QCOMPARE(readAll(tickets).size(), qsizetype(592 + 2 * 18));
   }
 
+  // "Ticket File Saved" stays two seconds: the texts the pointer brings meanwhile wait, what
+  // is typed meanwhile goes in at once.
+  void ticketFileSavedStaysTwoSecondsWithoutHoldingInput() {
+    PlayBoxFixture p;
+    ui::PlayBox &play = p.open(lotto(40));
+    p.type({1, 2, 3, 4, 5, 6});
+    play.ticketSelector()->onCommand(801);
+    QCOMPARE(play.ticketCount(), 1u);
+    for (int round = 0; round < 2; ++round) { // the first Save names the file, the second writes it
+      p.f.notices.holds.clear();
+      {
+        platform::FileDialogScript files{p.path(QStringLiteral("S.PLA"))};
+        play.onCommand(5008);
+      }
+      QCOMPARE(play.flyoverLine(), QStringLiteral("Ticket File Saved"));
+      QCOMPARE(p.f.notices.holds, QList<int>{2000});
+      play.onPointer(338);
+      QCOMPARE(play.flyoverLine(), QStringLiteral("Ticket File Saved"));
+      const QString before = play.commentField()->toPlainText();
+      QTest::keyClicks(play.commentField(), QStringLiteral("x"));
+      QCOMPARE(play.commentField()->toPlainText().size(), before.size() + 1);
+      p.f.notices.endHolds();
+      QCOMPARE(play.flyoverLine(), QStringLiteral("Open an Existing Ticket File"));
+      play.onPointer(0);
+    }
+  }
+
   void longCheckShowsProgressCancelsAndGivesTheSameResults() {
     PlayBoxFixture p;
     GameImage game = lotto(0);

@@ -4,8 +4,8 @@
 
 #include "gamefile/core/GameImage.h"
 #include "platform/Beep.h"
+#include "platform/HeldNotice.h"
 #include "platform/Menu.h"
-#include "platform/Pause.h"
 #include "platform/ScrollBar.h"
 #include "shell/core/GameBoxCommands.h"
 #include "shell/ui/GameBox.h"
@@ -108,7 +108,7 @@ public:
   QTemporaryDir folder;
   std::string programPath = ZEBLO_BIN_DIR "/pmzeblo";
   platform::BeepRecorder beeps;
-  platform::PauseRecorder pauses;
+  platform::NoticeClock notices;
   std::unique_ptr<ui::Program> program;
 };
 
