@@ -9,6 +9,7 @@
 // With ZEBLO_BENCH_SHORT set (the CTest entry), small cases run once each: the checks of the
 // figures without their times.
 #include "base/FileIo.h"
+#include "app/AssembledProgram.h"
 #include "bench/RatioReporter.h"
 #include "gamefile/core/GameImage.h"
 #include "platform/FileDialog.h"
@@ -90,9 +91,8 @@ std::string ticketLines(unsigned count) {
 // The program with the PlayBox open on the lotto game.
 struct Started {
   QTemporaryDir folder;
-  std::unique_ptr<ui::Program> program;
-  std::unique_ptr<ui::DialogHost> host;
-  std::unique_ptr<ui::PlayBoxCommands> playBoxes;
+  std::unique_ptr<app::AssembledProgram> assembled;
+  ui::Program *program = nullptr;
   platform::NoticeClock notices; // the saved notices wait for no timer here
   QString gamePath;
 
@@ -106,13 +106,12 @@ struct Started {
     options.programPath = ZEBLO_BIN_DIR "/pmzeblo";
     options.helpLibraryPath = ZEBLO_BIN_DIR;
     options.screenSize = QSize(1024, 768);
-    program = std::make_unique<ui::Program>(options);
-    host = std::make_unique<ui::DialogHost>(*program);
-    playBoxes = std::make_unique<ui::PlayBoxCommands>(*program, *host);
-    if (program->start({ZEBLO_BIN_DIR "/pmzeblo"})) {
-      program.reset();
+    assembled = std::make_unique<app::AssembledProgram>(options);
+    if (assembled->program.start({ZEBLO_BIN_DIR "/pmzeblo"})) {
+      assembled.reset();
       return;
     }
+    program = &assembled->program;
     platform::FileDialogScript files{gamePath};
     program->gameBox()->onCommand(command::Open);
     program->gameBox()->onCommand(command::PlayBox);
@@ -122,10 +121,10 @@ struct Started {
       return;
     platform::MessageBoxScript quiet; // the tickets left are not saved
     quiet.setUnscriptedHandler([](const platform::ShownMessage &) {});
-    playBoxes.reset();
     program->shutdown();
+    assembled.reset();
   }
-  ui::PlayBox *playBox() const { return program ? playBoxes->playBox() : nullptr; }
+  ui::PlayBox *playBox() const { return assembled ? assembled->playBox.playBox() : nullptr; }
   QString path(const char *name) const { return folder.filePath(QString::fromLatin1(name)); }
 };
 

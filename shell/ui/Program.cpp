@@ -21,10 +21,7 @@
 
 namespace zeblo::ui {
 
-Program::Program(ProgramOptions options) : options_(std::move(options)) {
-  QObject::connect(&document, &GameDocument::loaded,
-                   [this] { zeblo::resetBucket(bucket, game.gameImage.view()); });
-}
+Program::Program(ProgramOptions options) : options_(std::move(options)) {}
 
 Program::~Program() {
   if (gameBox_)
