@@ -32,6 +32,7 @@ void BM_Wheel(benchmark::State &state, WheelShape shape, double seconds) {
   for (auto _ : state) {
     WheelOptions options;
     options.seconds = seconds;
+    options.effort = 2000; // the clock, not the effort, ends the larger cases
     wheel = findWheel(shape, options);
   }
   if (!wheel.proved || !isProvedWheel(shape, wheel.tickets)) {

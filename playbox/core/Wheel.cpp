@@ -17,7 +17,7 @@ using Clock = std::chrono::steady_clock;
 
 // The annealing temperature falls from kHot to kCold by kCooling every cooling step and then
 // starts over, so that a search caught in a poor region gets out of it again.
-constexpr double kHot = 0.6, kCold = 0.05, kCooling = 0.99;
+constexpr double kHot = 0.5, kCold = 0.2, kCooling = 0.995;
 // Candidate tickets weighed for each target in the quick construction.
 constexpr unsigned kCandidates = 4;
 constexpr unsigned kMovesPerClockLook = 256;

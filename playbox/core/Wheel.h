@@ -41,7 +41,7 @@ struct WheelOptions {
   // Moves allowed to complete each smaller size, per ticket and per possible point exchange
   // (k (v-k)); when they are spent, the search ends. This, not the clock, ends a search that
   // finishes in time, so a seed gives the same wheel.
-  unsigned effort = 200;
+  unsigned effort = 1000;
   std::stop_token stop;                                // a request ends the search early
   std::function<void(const WheelProgress &)> progress; // called about ten times a second
 };
