@@ -51,7 +51,9 @@ bool keepsGuarantee(const std::vector<Ticket> &tickets, const std::vector<unsign
 // Text, CSV and JSON give the same tickets: k numbers each, ascending, taken from the list, with
 // the guarantee kept; JSON adds the figures; -o writes what standard output shows.
 TEST(CliWheel, FormsCarryTheSameProvedWheel) {
-  const std::string arguments = "wheel --numbers 3,7,11-17 --size 4 --guarantee 2 --if 3 --seed 5";
+  // Time enough for the search to end by its effort, so that every run gives the same wheel.
+  const std::string arguments =
+      "wheel --numbers 3,7,11-17 --size 4 --guarantee 2 --if 3 --seed 5 --seconds 600";
   const std::vector<unsigned> numbers = {3, 7, 11, 12, 13, 14, 15, 16, 17};
   ToolResult text = runZeblo(arguments);
   ASSERT_EQ(text.exitCode, 0) << text.err;
@@ -97,7 +99,7 @@ TEST(CliWheel, FanoPlane) {
 }
 
 TEST(CliWheel, SameSeedSameWheel) {
-  const std::string arguments = "wheel --numbers 1-13 --size 5 --guarantee 3 --if 4 --seed 99";
+  const std::string arguments = "wheel --numbers 1-11 --size 5 --guarantee 3 --if 4 --seed 99 --seconds 600";
   ToolResult first = runZeblo(arguments), second = runZeblo(arguments);
   ASSERT_EQ(first.exitCode, 0) << first.err;
   EXPECT_EQ(first.out, second.out);

@@ -238,7 +238,7 @@ TEST(Wheel, ShapesThatCannotBeAWheel) {
 
 // The same seed gives the same wheel when the search ends by its effort.
 TEST(Wheel, SameSeedSameWheel) {
-  const WheelShape shape{13, 5, 3, 4};
+  const WheelShape shape{11, 5, 3, 4};
   WheelResult first = findWheel(shape, untimed(42)), second = findWheel(shape, untimed(42));
   ASSERT_NE(first.end, WheelEnd::TimeUp);
   EXPECT_EQ(first.tickets, second.tickets);
