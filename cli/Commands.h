@@ -23,5 +23,6 @@ extern const Command reportCombosCommand;
 extern const Command ticketsImportCommand;
 extern const Command ticketsExportCommand;
 extern const Command ticketsCheckCommand;
+extern const Command wheelCommand;
 
 } // namespace zeblo::cli

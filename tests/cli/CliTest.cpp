@@ -58,6 +58,9 @@ TEST(Cli, UsageLinesNameEveryOption) {
       {"tickets export", {"-o FILE"}},
       {"tickets check",
        {"--min-hits H", "--start S", "--end E", "--mode plain|", "--format text|csv|json", "-o FILE"}},
+      {"wheel",
+       {"--numbers LIST", "--size K", "--guarantee T", "[--if M]", "[--seconds S]", "[--seed N]",
+        "--format text|csv|json", "-o FILE"}},
   };
   for (const Case &c : cases) {
     SCOPED_TRACE(c.command);
