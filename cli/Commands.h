@@ -23,5 +23,7 @@ extern const Command reportCombosCommand;
 extern const Command ticketsImportCommand;
 extern const Command ticketsExportCommand;
 extern const Command ticketsCheckCommand;
+extern const Command oddsCommand;
+extern const Command backtestCommand;
 
 } // namespace zeblo::cli

@@ -85,8 +85,9 @@ ChanceFigure chanceFigure(double observed, double expected, std::vector<double> 
 
 std::string verdictText(const ChanceFigure &figure) {
   if (figure.observed > figure.bandHigh)
-    return "better than " + percentText(figure.below) +
-           " of random ticket sets: look at how many ways were tried before this one";
+    return (figure.below >= 100.0 ? std::string("better than every random ticket set")
+                                  : "better than " + percentText(figure.below) + " of random ticket sets") +
+           ": look at how many ways were tried before this one";
   if (figure.observed < figure.bandLow)
     return "worse than " + percentText(figure.above) + " of random ticket sets: chance gives such runs too";
   return "within what chance gives";
