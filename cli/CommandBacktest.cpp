@@ -119,8 +119,8 @@ nlohmann::json backTestJson(const Asked &asked, const BackTestResult &r) {
                          {"band_low", r.money->outFigure.bandLow},
                          {"band_high", r.money->outFigure.bandHigh}};
   if (asked.strategy)
-    document["strategy"] = {{"numbers", asked.strategyName},
-                            {"bucket", asked.strategy->numbers},
+    document["strategy"] = {{"choice", asked.strategyName},
+                            {"numbers", asked.strategy->numbers},
                             {"tickets", asked.strategy->tickets},
                             {"count", asked.strategy->count},
                             {"history", asked.strategy->history}};
