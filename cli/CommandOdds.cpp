@@ -81,6 +81,8 @@ std::string oddsText(const OddsFigures &f) {
   text += "\nTiers, checked " + modeName(f.mode) + "\n Hits Bonus      Probability  Odds\n";
   for (unsigned h = 0; h <= f.tiers.maxHits(); ++h)
     for (unsigned b = 0; b <= f.tiers.maxBonus(); ++b) {
+      if (!(f.tiers.at(h, b) > 0.0))
+        continue; // a tier no ticket of this count reaches
       std::string line =
           oddsLine(padded(std::to_string(h), 5) + padded(std::to_string(b), 6), f.tiers.at(h, b));
       double prize = f.prizes.prizeOf(h, b);
@@ -110,8 +112,9 @@ std::string oddsCsv(const OddsFigures &f) {
   }
   for (unsigned h = 0; h <= f.tiers.maxHits(); ++h)
     for (unsigned b = 0; b <= f.tiers.maxBonus(); ++b)
-      text += csvLine({"tier", "", std::to_string(h), std::to_string(b), fixed(f.tiers.at(h, b), 15),
-                       oneIn(f.tiers.at(h, b)), f.prizes.empty() ? "" : fixed(f.prizes.prizeOf(h, b), 2)});
+      if (f.tiers.at(h, b) > 0.0)
+        text += csvLine({"tier", "", std::to_string(h), std::to_string(b), fixed(f.tiers.at(h, b), 15),
+                         oneIn(f.tiers.at(h, b)), f.prizes.empty() ? "" : fixed(f.prizes.prizeOf(h, b), 2)});
   return text;
 }
 
@@ -135,6 +138,8 @@ nlohmann::json oddsJson(const OddsFigures &f) {
   }
   for (unsigned h = 0; h <= f.tiers.maxHits(); ++h)
     for (unsigned b = 0; b <= f.tiers.maxBonus(); ++b) {
+      if (!(f.tiers.at(h, b) > 0.0))
+        continue; // a tier no ticket of this count reaches
       nlohmann::json tier = merged({{"hits", h}, {"bonus_hits", b}}, chanceJson(f.tiers.at(h, b)));
       if (!f.prizes.empty())
         tier["prize"] = f.prizes.prizeOf(h, b);

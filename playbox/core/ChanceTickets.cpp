@@ -91,11 +91,12 @@ std::vector<TicketRecord> drawTicketSet(const GameView &game, const std::vector<
 }
 
 std::vector<uint8_t> comparisonImage(const std::vector<TicketRecord> &tickets) {
-  std::vector<uint8_t> image(ZEBLO_TICKETS_OFFSET + tickets.size() * sizeof(TicketRecord), 0);
-  TicketFileImage header{ZEBLO_TICKETS_OFFSET, uint16_t(tickets.size())};
-  std::memcpy(image.data(), &header, sizeof header);
-  if (!tickets.empty())
-    std::memcpy(image.data() + ZEBLO_TICKETS_OFFSET, tickets.data(), tickets.size() * sizeof(TicketRecord));
+  const TicketFileImage header{ZEBLO_TICKETS_OFFSET, uint16_t(tickets.size())};
+  const auto *headerBytes = reinterpret_cast<const uint8_t *>(&header);
+  const auto *ticketBytes = reinterpret_cast<const uint8_t *>(tickets.data());
+  std::vector<uint8_t> image(headerBytes, headerBytes + sizeof header);
+  image.resize(ZEBLO_TICKETS_OFFSET, 0);
+  image.insert(image.end(), ticketBytes, ticketBytes + tickets.size() * sizeof(TicketRecord));
   return image;
 }
 

@@ -92,8 +92,8 @@ TEST_F(CliTickets, BacktestSetsTheTicketsBesideRandomTicketSets) {
   EXPECT_EQ(observed, 24.0);
   EXPECT_NEAR(expected, 24.0, 1e-9);
   EXPECT_EQ(runZeblo(run + " --format json").out, jsonOf(runZeblo(run + " --format json")).dump(2) + "\n");
-  ToolResult text = runZeblo(run);
-  EXPECT_NE(text.out.find("Verdict: the tickets' wins are "), std::string::npos) << text.out;
+  ToolResult plain = runZeblo(run);
+  EXPECT_NE(plain.out.find("Verdict: the tickets' wins are "), std::string::npos) << plain.out;
 
   writeFile(folder / "game.zeb.prizes.json",
             R"({"ticket_price": 1.5, "tiers": [{"hits": 6, "prize": 1000}]})");
