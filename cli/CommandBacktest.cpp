@@ -45,7 +45,7 @@ std::string headingText(const Asked &asked, const BackTestResult &r) {
   std::string what = asked.strategy ? std::to_string(r.tickets) + " tickets a draw from the " +
                                           asked.strategyName + " " + std::to_string(asked.strategy->numbers) +
                                           " numbers of the draws before each draw"
-                                    : std::to_string(r.tickets) + " tickets";
+                                    : std::to_string(r.tickets) + (r.tickets == 1 ? " ticket" : " tickets");
   return "Back-test of " + what + " of " + asked.game + " over draws " + std::to_string(asked.startDraw) +
          " to " + std::to_string(asked.endDraw) + " (" + std::to_string(r.pairs) + " checks), checked " +
          modeName(asked.mode) + ".\nCompared with " + std::to_string(r.randomSets) +
