@@ -91,11 +91,16 @@ void BM_StrategyBackTest(benchmark::State &state, unsigned tickets, unsigned dra
   state.counters["checks"] = double(tickets) * (draws - 1) * (runs + 1);
 }
 
+std::string sizes(unsigned tickets, unsigned draws, unsigned sets) {
+  return std::to_string(tickets) + "x" + std::to_string(draws) + "x" + std::to_string(sets);
+}
+
 void registerFigures(bool shortForm) {
-  auto *backTest = benchmark::RegisterBenchmark("BM_BackTest/100x1000x1000", BM_BackTest, 100u,
-                                                shortForm ? 100u : 1000u, shortForm ? 50u : 1000u);
-  auto *strategy = benchmark::RegisterBenchmark("BM_StrategyBackTest/10x1000x100", BM_StrategyBackTest, 10u,
-                                                shortForm ? 100u : 1000u, shortForm ? 10u : 100u);
+  const unsigned draws = shortForm ? 100 : 1000, sets = shortForm ? 50 : 1000, runs = shortForm ? 10 : 100;
+  auto *backTest = benchmark::RegisterBenchmark(("BM_BackTest/" + sizes(100, draws, sets)).c_str(),
+                                                BM_BackTest, 100u, draws, sets);
+  auto *strategy = benchmark::RegisterBenchmark(("BM_StrategyBackTest/" + sizes(10, draws, runs)).c_str(),
+                                                BM_StrategyBackTest, 10u, draws, runs);
   for (benchmark::internal::Benchmark *b : {backTest, strategy}) {
     b->Unit(benchmark::kMillisecond);
     if (shortForm)
