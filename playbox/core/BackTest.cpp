@@ -66,6 +66,7 @@ Outcome<BackTestResult> runBackTest(const GameView &game, const TicketImage &tic
   Tally observed =
       tallyTickets(compare, comparisonImage(own), game, request.startDraw, request.endDraw, rules, scratch);
   std::vector<uint8_t> counts;
+  counts.reserve(own.size());
   for (const TicketRecord &ticket : own)
     counts.push_back(ticket.count);
   const CagePools pools = fullRangePools(game);

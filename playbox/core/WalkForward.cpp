@@ -15,6 +15,7 @@ std::vector<uint8_t> hottest(const GameView &history, unsigned s) {
   hot.mark();
   rankHot(history, 1, history.drawCount(), hot, s - 1);
   std::vector<uint8_t> numbers;
+  numbers.reserve(hot.entries.size());
   for (const HotEntry &entry : hot.entries)
     numbers.push_back(entry.number);
   return numbers;
@@ -30,6 +31,7 @@ std::vector<uint8_t> coldest(const GameView &history, unsigned s, bool due) {
       return int64_t(a.lastGap) - a.averageGap > int64_t(b.lastGap) - b.averageGap;
     });
   std::vector<uint8_t> numbers;
+  numbers.reserve(entries.size());
   for (const ColdEntry &entry : entries)
     numbers.push_back(entry.number);
   return numbers;
@@ -46,6 +48,7 @@ std::vector<uint8_t> firstInRange(const std::vector<uint8_t> &ranked, const SetR
 
 std::vector<uint8_t> countsOf(const std::vector<TicketRecord> &tickets) {
   std::vector<uint8_t> counts;
+  counts.reserve(tickets.size());
   for (const TicketRecord &t : tickets)
     counts.push_back(t.count);
   return counts;
