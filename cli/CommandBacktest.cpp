@@ -245,10 +245,10 @@ int runBacktest(const std::vector<std::string> &args) {
 
 const Command backtestCommand{
     "backtest", "compare tickets (or a way of choosing them) with chance over past draws",
-    "usage: zeblo backtest GAME TICKETS [--start S] [--end E] [--mode MODE] [--min-hits H]\n"
-    "                      [--random-sets N] [--seed SEED] [--format text|csv|json] [-o FILE]\n"
-    "       zeblo backtest GAME --strategy hot|cold|due [--numbers K] [--tickets T] [--count C]\n"
-    "                      [--history D] [the options above]\n\n"
+    "usage: zeblo backtest GAME TICKETS|--strategy hot|cold|due [--numbers K] [--tickets T]\n"
+    "                      [--count C] [--history D] [--start S] [--end E] [--mode MODE]\n"
+    "                      [--min-hits H] [--random-sets N] [--seed SEED] [--format text|csv|json]\n"
+    "                      [-o FILE]\n\n"
     "Checks every ticket of the ticket file TICKETS against the draws S to E of the game file\n"
     "GAME (default: all of them) as the Winners Circle checks them (MODE and H as for 'zeblo\n"
     "tickets check') and sets the wins of every tier of hits and bonus hits beside chance: the\n"
