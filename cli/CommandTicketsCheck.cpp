@@ -1,6 +1,7 @@
 #include "cli/CliSupport.h"
 #include "cli/Commands.h"
 
+#include "cli/CompareModeOption.h"
 #include "cli/OutputFormat.h"
 #include "engine/ZebloEngine.h"
 #include "textio/core/CsvDates.h"
@@ -10,7 +11,6 @@
 
 #include <algorithm>
 #include <cstring>
-#include <map>
 #include <memory>
 #include <new>
 
@@ -24,44 +24,6 @@ std::string drawDate(const GameView &game, unsigned drawNumber) {
     return "";
   const DrawRecord &d = game.draw(drawNumber - 1);
   return isoDateText({d.year, d.month, d.day});
-}
-
-const std::map<std::string, CompareMode> kModes = {
-    {"plain", Plain},       {"alternate", Alternate}, {"straight", Straight},
-    {"anyorder", AnyOrder}, {"frontpair", FrontPair}, {"backpair", BackPair},
-};
-
-std::string modeNames(const std::vector<CompareMode> &modes) {
-  std::string names;
-  for (CompareMode mode : modes)
-    for (const auto &[name, value] : kModes)
-      if (value == mode)
-        names += (names.empty() ? "" : ", ") + name;
-  return names;
-}
-
-// Reads --mode and --min-hits as the Winners Circle would take them.
-bool readCompareOptions(const Arguments &args, const GameView &game, CompareMode &mode, unsigned &minHits,
-                        int &exitCode) {
-  const std::string command = ticketsCheckCommand.name;
-  WinnersSettings settings = winnersSettings(game);
-  mode = settings.modes.front();
-  if (std::optional<std::string> name = args.option("--mode")) {
-    auto found = kModes.find(*name);
-    if (found == kModes.end() || !offersMode(settings, found->second)) {
-      exitCode = usageError(command, "--mode '" + *name + "' is not offered for this game; it offers " +
-                                         modeNames(settings.modes));
-      return false;
-    }
-    mode = found->second;
-  }
-  settings = settingsForMode(settings, mode);
-  if (!hasMinimumHits(settings)) {
-    exitCode = usageError(command, "the game's play totals leave no minimum hits to choose");
-    return false;
-  }
-  minHits = startMinimumHits(settings);
-  return unsignedOption(args, command, "--min-hits", settings.hitsMin, settings.hitsMax, minHits, exitCode);
 }
 
 int runTicketsCheck(const std::vector<std::string> &args) {
@@ -83,7 +45,7 @@ int runTicketsCheck(const std::vector<std::string> &args) {
   CompareMode mode = Plain;
   unsigned minHits = 0, drawCount = view.drawCount(), endDraw = drawCount;
   const std::string command = ticketsCheckCommand.name;
-  if (!readCompareOptions(parsed->arguments, view, mode, minHits, exitCode) ||
+  if (!compareOptions(parsed->arguments, command, view, mode, minHits, exitCode) ||
       !unsignedOption(parsed->arguments, command, "--end", 1, drawCount, endDraw, exitCode))
     return exitCode;
   unsigned startDraw = endDraw;

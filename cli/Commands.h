@@ -24,5 +24,7 @@ extern const Command ticketsImportCommand;
 extern const Command ticketsExportCommand;
 extern const Command ticketsCheckCommand;
 extern const Command wheelCommand;
+extern const Command oddsCommand;
+extern const Command backtestCommand;
 
 } // namespace zeblo::cli
