@@ -57,6 +57,7 @@ public:
   QString path(const QString &name) const { return folder.filePath(name); }
   ui::GameBox &box() { return *program->gameBox(); }
   GameState &game() { return program->game; }
+  BucketState &bucket() { return playBoxes->bucket().state(); }
 
   // Writes a game file and opens it through "~Open".
   void openGame(const GameImage &image, const QString &name = QStringLiteral("GAME.ZEB")) {

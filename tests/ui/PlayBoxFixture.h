@@ -52,7 +52,7 @@ public:
   // Generates total tickets at random from a full Bucket of cage 1 (and the others).
   void generate(unsigned total) {
     for (unsigned c = 0; c < f.program->game.cageCount; ++c)
-      fillBucketCage(f.program->bucket, f.program->game.gameImage.view(), c);
+      fillBucketCage(commands->bucket().state(), f.program->game.gameImage.view(), c);
     builder().totalSpin()->setCurrentValue(int(total));
     builder().onCommand(3356);
   }

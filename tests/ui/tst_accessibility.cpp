@@ -10,6 +10,7 @@
 #include "shell/ui/DrawListView.h"
 #include "statistics/ui/GeneralStatisticsDialog.h"
 #include "statistics/ui/NumberCycleWindow.h"
+#include "statistics/ui/RangeSelectorDialog.h"
 #include "statistics/ui/SelectCombinationsDialog.h"
 #include "statistics/ui/StatisticsCommands.h"
 

@@ -125,7 +125,7 @@ private slots:
     PlayBoxFixture p;
     p.open(gameOf({SetRule{1, 5, 1, 49, 5, 5}, SetRule{2, 1, 1, 20, 1, 1}}, 12));
     ui::BucketWindow &b = p.bucket();
-    BucketState &bucket = p.f.program->bucket;
+    BucketState &bucket = p.f.bucket();
     b.singleSpin()->setCurrentValue(7);
     b.onCommand(5054);
     {
@@ -190,7 +190,7 @@ private slots:
     QCOMPARE(builder.totalSpin()->currentValue(), 1500);
     // Each Ticket 3 with four numbers: every ticket of this cage holds 6.
     for (int n = 1; n <= 4; ++n)
-      addToBucket(p.f.program->bucket, p.f.game().gameImage.view(), 0, unsigned(n));
+      addToBucket(p.f.bucket(), p.f.game().gameImage.view(), 0, unsigned(n));
     builder.eachSpin()->setCurrentValue(3);
     {
       platform::MessageBoxScript boxes{MessageAnswer::Ok};
@@ -198,7 +198,7 @@ private slots:
       QCOMPARE(boxes.messages().front(), box("Make sure ALL cages contain enough numbers to create tickets.",
                                              "Insufficient Numbers In Bucket", MessageIcon::Error));
     }
-    fillBucketCage(p.f.program->bucket, p.f.game().gameImage.view(), 0);
+    fillBucketCage(p.f.bucket(), p.f.game().gameImage.view(), 0);
     builder.eachSpin()->setCurrentValue(6);
     {
       platform::MessageBoxScript boxes{MessageAnswer::Ok};
@@ -264,7 +264,7 @@ private slots:
     ui::PlayBox &play = p.open(gameOf({SetRule{1, 5, 1, 59, 5, 8}, SetRule{2, 1, 1, 39, 1, 3}}, 12));
     platform::ClockOverride clock(QDate(1994, 1, 1), 9);
     for (unsigned c = 0; c < 2; ++c)
-      fillBucketCage(p.f.program->bucket, p.f.game().gameImage.view(), c);
+      fillBucketCage(p.f.bucket(), p.f.game().gameImage.view(), c);
     ui::TicketBuilderWindow &builder = p.builder();
     QCOMPARE(builder.eachSpin()->currentValue(), 11);
     const Message refused =
@@ -318,7 +318,7 @@ private slots:
              (QList<Message>{box("The set of cage 2 runs from 1 to 120, but a bucket cage holds the "
                                  "numbers up to 99 only.\n\nThe bucket cannot be used for this cage.",
                                  "Bucket Modification!", MessageIcon::Error)}));
-    QCOMPARE(p.f.program->bucket.cages[1].count, 0);
+    QCOMPARE(p.f.bucket().cages[1].count, 0);
   }
 
   // Under any window manager: the menu bar the layouts reckon with is the one the tool windows
@@ -348,7 +348,7 @@ private slots:
     // The lines as the numbers text lays them out, a full cage of 1..49 in it.
     auto *numbers = bucket.findChild<platform::MultiLineEdit *>(QStringLiteral("id355"));
     QVERIFY(numbers);
-    fillBucketCage(p.f.program->bucket, p.f.game().gameImage.view(), 0);
+    fillBucketCage(p.f.bucket(), p.f.game().gameImage.view(), 0);
     QCoreApplication::processEvents();
     const QTextLayout *layout = numbers->document()->firstBlock().layout();
     QVERIFY(layout->lineCount() >= 3);
@@ -710,8 +710,8 @@ private slots:
     PlayBoxFixture p;
     ui::PlayBox &play = p.open(lotto(40));
     p.type({1, 2, 3, 4, 5, 6});
-    play.ticketSelector()->onCommand(801);
-    QCOMPARE(play.ticketCount(), 1u);
+    press(play.ticketSelector(), 801);
+    QCOMPARE(play.tickets().ticketCount(), 1u);
     for (int round = 0; round < 2; ++round) { // the first Save names the file, the second writes it
       p.f.notices.holds.clear();
       {

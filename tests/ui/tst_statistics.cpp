@@ -490,8 +490,8 @@ private slots:
     cycle->button(ui::cycle::DrawButton)->click();
     general->spin(194)->setValue(7);
     cycle->button(ui::cycle::NumberButton)->click();
-    QCOMPARE(f.program->bucket.cages[0].count, 1);
-    QCOMPARE(f.program->bucket.cages[0].numbers[0], 7);
+    QCOMPARE(f.bucket().cages[0].count, 1);
+    QCOMPARE(f.bucket().cages[0].numbers[0], 7);
 
     // The flyover text follows the graph type.
     cycle->onPointer(450);

@@ -4,6 +4,7 @@
 #include "PlayBoxFixture.h"
 #include "statistics/ui/CalculateCombinationsDialog.h"
 #include "statistics/ui/GeneralStatisticsDialog.h"
+#include "statistics/ui/RangeSelectorDialog.h"
 #include "statistics/ui/SelectCombinationsDialog.h"
 #include "statistics/ui/StatisticsCommands.h"
 #include "statistics/ui/TotalOddEvenDialog.h"
@@ -60,7 +61,7 @@ public:
     return box->spin(286);
   }
   platform::SpinButton *totalTickets() {
-    fillBucketCage(p.f.program->bucket, p.f.game().gameImage.view(), 0);
+    fillBucketCage(p.f.bucket(), p.f.game().gameImage.view(), 0);
     return p.builder().totalSpin();
   }
   int winnersBoxTicket() {
