@@ -100,14 +100,14 @@ TEST_F(CliTickets, ListsAndReportsAsPdfPages) {
   };
   for (const Case &c : cases) {
     SCOPED_TRACE(c.command);
-    const ToolResult text = runZeblo(c.command);
-    ASSERT_EQ(text.exitCode, 0) << text.err;
+    const ToolResult plain = runZeblo(c.command);
+    ASSERT_EQ(plain.exitCode, 0) << plain.err;
     const std::filesystem::path pdf = folder / "out.pdf";
     const ToolResult written = runZeblo(c.command + " --format pdf -o " + quoted(pdf));
     ASSERT_EQ(written.exitCode, 0) << written.err;
     EXPECT_TRUE(written.out.empty());
     EXPECT_EQ(readFile(pdf).rfind("%PDF-", 0), 0u);
-    expectPagesHold(pdfText(pdf), text.out, "game.zeb " + std::string(c.title) + " " + today());
+    expectPagesHold(pdfText(pdf), plain.out, "game.zeb " + std::string(c.title) + " " + today());
   }
 }
 
