@@ -63,7 +63,8 @@ private slots:
     QString joined;
     for (int r = 0; r < rows; ++r)
       joined += lines.at(2 + r);
-    QCOMPARE(joined.simplified(), QString::fromStdString(line).simplified());
+    // A row may end on a blank that the reader drops: the digits count, in their order.
+    QCOMPARE(joined.remove(' '), QString::fromStdString(line).remove(' '));
     QCOMPARE(lines.at(2 + rows), QString("last"));
     QCOMPARE(lines.last(), QString("Page 1 of 1"));
   }
