@@ -2,6 +2,7 @@
 #include "cli/Commands.h"
 
 #include "cli/OutputFormat.h"
+#include "cli/PdfOutput.h"
 #include "statistics/core/CombinationReport.h"
 #include "statistics/core/Combinations.h"
 
@@ -17,7 +18,7 @@ int runCombos(const std::vector<std::string> &args) {
   std::optional<GameCommand> parsed = startGameCommand(
       reportCombosCommand, args, {"--min-hits", "--end", "--draws", "-o", "--format"}, 1, exitCode);
   OutputFormat format = OutputFormat::Text;
-  if (!parsed || !formatOption(parsed->arguments, reportCombosCommand.name, true, format, exitCode))
+  if (!parsed || !formatOption(parsed->arguments, reportCombosCommand.name, true, format, exitCode, true))
     return exitCode;
   GameImage &game = parsed->game;
   const std::string &gamePath = parsed->arguments.positional[0];
@@ -36,6 +37,8 @@ int runCombos(const std::vector<std::string> &args) {
   std::optional<std::string> output = parsed->arguments.option("-o");
   if (format == OutputFormat::Text)
     return writeOutput(output, report.value->text);
+  if (format == OutputFormat::Pdf)
+    return writePdfOutput(*output, printHeader(gamePath, kCombinationsReportTitle), report.value->text);
   if (format == OutputFormat::Csv) {
     std::string text = csvLine({"first", "second", "third", "total", "last"});
     for (const Combination &c : found.results)
@@ -62,14 +65,15 @@ int runCombos(const std::vector<std::string> &args) {
 
 const Command reportCombosCommand{
     "report combos", "write the report of pairs and triples drawn together",
-    "usage: zeblo report combos GAME [--min-hits H] [--end E] [--draws N] [--format text|csv|json]\n"
-    "                           [-o FILE]\n\n"
+    "usage: zeblo report combos GAME [--min-hits H] [--end E] [--draws N] \n"
+    "                           [--format text|csv|json|pdf] [-o FILE]\n\n"
     "Searches all pairs and triples of set 1's numbers of the game file GAME that came out at\n"
     "least H times (3 to 9, default 4) in the draw range, and writes them with their totals and\n"
     "the draws since they last came out. The range ends at draw E (default: the last draw) and\n"
     "covers N draws (default: the last 100, or all when there are fewer); E runs from 10 to the\n"
     "draw count and N from 10 to E. The text goes to standard output, or to FILE with -o.\n"
-    "With --format csv or json, one row per pair or triple with the same figures.\n",
+    "With --format csv or json, one row per pair or triple with the same figures.\n"
+    "With --format pdf the report is written to FILE as PDF pages, as the windows print it.\n",
     runCombos};
 
 } // namespace zeblo::cli

@@ -2,6 +2,7 @@
 #include "cli/Commands.h"
 
 #include "cli/OutputFormat.h"
+#include "cli/PdfOutput.h"
 #include "statistics/core/HotColdReport.h"
 
 namespace zeblo::cli {
@@ -51,7 +52,7 @@ int runHotCold(const std::vector<std::string> &args) {
   std::optional<GameCommand> parsed = startGameCommand(
       reportHotColdCommand, args, {"--set", "--end", "--draws", "-o", "--format"}, 1, exitCode);
   OutputFormat format = OutputFormat::Text;
-  if (!parsed || !formatOption(parsed->arguments, reportHotColdCommand.name, true, format, exitCode))
+  if (!parsed || !formatOption(parsed->arguments, reportHotColdCommand.name, true, format, exitCode, true))
     return exitCode;
   GameImage &game = parsed->game;
   const std::string &gamePath = parsed->arguments.positional[0];
@@ -72,6 +73,8 @@ int runHotCold(const std::vector<std::string> &args) {
   std::optional<std::string> output = parsed->arguments.option("-o");
   if (format == OutputFormat::Text)
     return writeOutput(output, report.value->text);
+  if (format == OutputFormat::Pdf)
+    return writePdfOutput(*output, printHeader(gamePath, kHotColdReportTitle), report.value->text);
   std::vector<HotColdRow> rows = hotColdRows(view, range, set - 1, hot, cold, positions);
   if (format == OutputFormat::Csv)
     return writeOutput(output, rowsCsv(rows));
@@ -90,14 +93,15 @@ int runHotCold(const std::vector<std::string> &args) {
 
 const Command reportHotColdCommand{
     "report hotcold", "write the hot/cold report of a set",
-    "usage: zeblo report hotcold GAME [--set S] [--end E] [--draws N] [--format text|csv|json]\n"
-    "                            [-o FILE]\n\n"
+    "usage: zeblo report hotcold GAME [--set S] [--end E] [--draws N]\n"
+    "                            [--format text|csv|json|pdf] [-o FILE]\n\n"
     "Writes the hot/cold report of set S (default 1) of the game file GAME over the draw range:\n"
     "the hot and cold rankings with their rank hits, and every number's draw count and gaps.\n"
     "The range ends at draw E (default: the last draw) and covers N draws (default: the last\n"
     "100, or all when there are fewer); E runs from 10 to the draw count and N from 10 to E,\n"
     "as in the Range Selector. The text goes to standard output, or to FILE with -o.\n"
-    "With --format csv or json, one row per rank with the same figures under named fields.\n",
+    "With --format csv or json, one row per rank with the same figures under named fields.\n"
+    "With --format pdf the report is written to FILE as PDF pages, as the windows print it.\n",
     runHotCold};
 
 } // namespace zeblo::cli

@@ -3,6 +3,7 @@
 
 #include "cli/CompareModeOption.h"
 #include "cli/OutputFormat.h"
+#include "cli/PdfOutput.h"
 #include "engine/ZebloEngine.h"
 #include "textio/core/CsvDates.h"
 #include "textio/core/TicketFile.h"
@@ -31,7 +32,7 @@ int runTicketsCheck(const std::vector<std::string> &args) {
   std::optional<GameCommand> parsed = startGameCommand(
       ticketsCheckCommand, args, {"--min-hits", "--start", "--end", "--mode", "-o", "--format"}, 2, exitCode);
   OutputFormat format = OutputFormat::Text;
-  if (!parsed || !formatOption(parsed->arguments, ticketsCheckCommand.name, true, format, exitCode))
+  if (!parsed || !formatOption(parsed->arguments, ticketsCheckCommand.name, true, format, exitCode, true))
     return exitCode;
   GameImage &game = parsed->game;
   const std::string &ticketsPath = parsed->arguments.positional[1];
@@ -78,6 +79,9 @@ int runTicketsCheck(const std::vector<std::string> &args) {
   std::optional<std::string> output = parsed->arguments.option("-o");
   if (format == OutputFormat::Text)
     return writeOutput(output, *report.value);
+  if (format == OutputFormat::Pdf)
+    return writePdfOutput(*output, printHeader(parsed->arguments.positional[0], kWinnersReportTitle),
+                          *report.value);
   if (format == OutputFormat::Csv) {
     std::string text = csvLine({"ticket", "draw", "date", "hits"});
     for (const CompareResult &r : input.results)
@@ -106,7 +110,7 @@ const Command ticketsCheckCommand{
     "tickets check", "check tickets against draws and write the winners report",
     "usage: zeblo tickets check GAME TICKETS [--min-hits H] [--start S] [--end E]\n"
     "                           [--mode plain|alternate|straight|anyorder|frontpair|backpair]\n"
-    "                           [--format text|csv|json] [-o FILE]\n\n"
+    "                           [--format text|csv|json|pdf] [-o FILE]\n\n"
     "Checks every ticket of the ticket file TICKETS against the draws S to E of the game file\n"
     "GAME (both default to the last draw) and writes the winners report: every ticket and draw\n"
     "with at least H hits. The Winners Circle's rules apply: H runs from 2 (for digit games from\n"
@@ -114,7 +118,8 @@ const Command ticketsCheckCommand{
     "digit game of four); the modes straight, anyorder, frontpair and backpair are those of\n"
     "digit games (straight first; a pair mode checks 2 hits), alternate is offered for games\n"
     "with an alternate set, and plain for all other games. The text goes to standard output,\n"
-    "or to FILE with -o. With --format csv or json, one row per win: ticket, draw, date, hits.\n",
+    "or to FILE with -o. With --format csv or json, one row per win: ticket, draw, date, hits.\n"
+    "With --format pdf the report is written to FILE as PDF pages, as the Winners Box prints it.\n",
     runTicketsCheck};
 
 } // namespace zeblo::cli

@@ -6,7 +6,7 @@
 namespace zeblo::cli {
 
 bool formatOption(const Arguments &args, const std::string &command, bool jsonAllowed, OutputFormat &format,
-                  int &exitCode) {
+                  int &exitCode, bool pdfAllowed) {
   format = OutputFormat::Text;
   std::optional<std::string> name = args.option("--format");
   if (!name || *name == "text")
@@ -19,9 +19,19 @@ bool formatOption(const Arguments &args, const std::string &command, bool jsonAl
     format = OutputFormat::Json;
     return true;
   }
-  exitCode =
-      usageError(command, "--format takes " + std::string(jsonAllowed ? "text, csv or json" : "text or csv") +
-                              ", not '" + *name + "'");
+  if (*name == "pdf" && pdfAllowed) {
+    if (!args.option("-o")) {
+      exitCode = usageError(command, "--format pdf writes a file: name it with -o FILE");
+      return false;
+    }
+    format = OutputFormat::Pdf;
+    return true;
+  }
+  std::string choices = jsonAllowed ? "text, csv, json" : "text, csv";
+  choices += pdfAllowed ? " or pdf" : "";
+  if (!pdfAllowed) // "text, csv or json", "text or csv"
+    choices.replace(choices.rfind(", "), 2, " or ");
+  exitCode = usageError(command, "--format takes " + choices + ", not '" + *name + "'");
   return false;
 }
 

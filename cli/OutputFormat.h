@@ -1,5 +1,6 @@
 // The forms a command's results take for other tools: the program's own text (the default),
-// CSV with a header line, or JSON with named fields; dates in ISO 8601 form.
+// CSV with a header line, or JSON with named fields; dates in ISO 8601 form. Reports can also be
+// written as PDF files, laid out on pages as the windows print them.
 #pragma once
 
 #include "cli/CliSupport.h"
@@ -11,12 +12,13 @@
 
 namespace zeblo::cli {
 
-enum class OutputFormat { Text, Csv, Json };
+enum class OutputFormat { Text, Csv, Json, Pdf };
 
-// Reads --format (text when absent); csvAllowed/jsonAllowed say which others the command takes.
-// False after a usage error (exitCode set).
+// Reads --format (text when absent); jsonAllowed and pdfAllowed say which others the command
+// takes besides csv. A PDF is written only to the file named by -o. False after a usage error
+// (exitCode set).
 bool formatOption(const Arguments &args, const std::string &command, bool jsonAllowed, OutputFormat &format,
-                  int &exitCode);
+                  int &exitCode, bool pdfAllowed = false);
 
 // One CSV line: fields joined by commas, quoted when they hold a comma, quote or line end.
 std::string csvLine(const std::vector<std::string> &fields);

@@ -1,7 +1,8 @@
 # Installation in the usual file-system layout and the Debian package built from it by CPack:
 #   bin/                          pmzeblo, zeblo, zeblo-install
 #   lib/<multiarch>/zeblo/        libzeblo.so (private to the programs, found through their rpath;
-#                                 lib/zeblo/ where there is no multiarch folder)
+#                                 lib/zeblo/ where there is no multiarch folder) and
+#                                 libzeblo-pdf.so, the PDF writer zeblo loads for --format pdf
 #   share/zeblo/                  the help library, the file and folder icons, the user's guide,
 #                                 the README and samples/ (zeblo-install copies a user's set from here)
 #   share/applications, share/mime/packages, share/icons/hicolor, share/metainfo, share/man/man1
@@ -34,6 +35,7 @@ set(bin ${CMAKE_BINARY_DIR}/bin)
 
 install(TARGETS pmzeblo zeblo_cli zeblo_install RUNTIME DESTINATION bin)
 install(TARGETS zeblo_engine LIBRARY DESTINATION ${ZEBLO_LIBRARY_DIR})
+install(TARGETS zeblo_pdf LIBRARY DESTINATION ${ZEBLO_LIBRARY_DIR})
 install(FILES ${bin}/PMZEBLO.HLP ${bin}/zeblo-game.svg ${bin}/zeblo-tickets.svg ${bin}/zeblo-folder.svg
               ${bin}/zeblo-play-folder.svg ${bin}/pmzeblo.svg ${CMAKE_SOURCE_DIR}/docs/USERGUIDE.html
               ${package_sources}/README.txt

@@ -6,11 +6,12 @@ set -euo pipefail
 packages=(
   build-essential cmake ccache pkg-config python3
   qt6-base-dev qt6-base-dev-tools qt6-svg-dev libqt6svg6 qt6-tools-dev-tools
+  libqcustomplot-dev libqcustomplot2.1-qt6
   libgl-dev libxkbcommon-dev
   libgtest-dev libgmock-dev libbenchmark-dev
   nlohmann-json3-dev
   clang libclang-rt-14-dev clang-format clang-tidy
-  fonts-liberation xvfb xauth
+  fonts-liberation xvfb xauth poppler-utils
   desktop-file-utils appstream libxml2-utils man-db strace dpkg-dev lintian
 )
 

@@ -47,17 +47,17 @@ TEST(Cli, UsageLinesNameEveryOption) {
     std::vector<const char *> options;
   };
   const Case cases[] = {
-      {"list", {"--format text|csv|json"}},
+      {"list", {"--format text|csv|json|pdf", "-o FILE"}},
       {"check", {}},
       {"export", {"--format text|csv", "-o FILE"}},
       {"import", {"-o GAME"}},
       {"import-csv", {"--columns MAP", "--dates iso|us|dmy", "--dry-run", "-o NEW"}},
-      {"report hotcold", {"--set S", "--end E", "--draws N", "--format text|csv|json", "-o FILE"}},
-      {"report combos", {"--min-hits H", "--end E", "--draws N", "--format text|csv|json", "-o FILE"}},
+      {"report hotcold", {"--set S", "--end E", "--draws N", "--format text|csv|json|pdf", "-o FILE"}},
+      {"report combos", {"--min-hits H", "--end E", "--draws N", "--format text|csv|json|pdf", "-o FILE"}},
       {"tickets import", {"-o TICKETS"}},
       {"tickets export", {"-o FILE"}},
       {"tickets check",
-       {"--min-hits H", "--start S", "--end E", "--mode plain|", "--format text|csv|json", "-o FILE"}},
+       {"--min-hits H", "--start S", "--end E", "--mode plain|", "--format text|csv|json|pdf", "-o FILE"}},
       {"wheel",
        {"--numbers LIST", "--size K", "--guarantee T", "[--if M]", "[--seconds S]", "[--seed N]",
         "--format text|csv|json", "-o FILE"}},

@@ -27,6 +27,12 @@ libraries=$(ldd "$stage/usr/bin/zeblo")
 grep -qF "libzeblo.so => $stage/usr/bin/../$library" <<<"$libraries" ||
   fail "zeblo does not find the installed libzeblo.so: $libraries"
 [ -n "$("$stage/usr/bin/zeblo" list "$stage/usr/share/zeblo/samples/#XNYLOT.ZEB")" ] || fail "zeblo list"
+# zeblo starts without Qt and loads its PDF writer from the private folder when a PDF is asked for.
+! grep -q libQt6 <<<"$libraries" || fail "zeblo links Qt: $libraries"
+[ -e "$stage/usr/$(dirname "$library")/libzeblo-pdf.so" ] || fail "libzeblo-pdf.so is not installed next to libzeblo.so"
+env -u DISPLAY -u WAYLAND_DISPLAY "$stage/usr/bin/zeblo" list "$stage/usr/share/zeblo/samples/#XNYLOT.ZEB" \
+  --format pdf -o "$stage/list.pdf" || fail "zeblo list --format pdf"
+[ "$(head -c 5 "$stage/list.pdf")" = "%PDF-" ] || fail "zeblo list --format pdf wrote no PDF"
 
 # pmzeblo on the offscreen platform opens the installed help library (a missing one would stop
 # at a message box) and keeps running until it is stopped.
