@@ -10,7 +10,7 @@
 #include "bench/RatioReporter.h"
 #include "engine/ZebloEngine.h"
 #include "playbox/core/BackTest.h"
-#include "playbox/core/WalkForward.h"
+#include "statistics/core/WalkForward.h"
 
 #include <benchmark/benchmark.h>
 

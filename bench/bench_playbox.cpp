@@ -8,8 +8,8 @@
 //
 // With ZEBLO_BENCH_SHORT set (the CTest entry), small cases run once each: the checks of the
 // figures without their times.
-#include "base/FileIo.h"
 #include "app/AssembledProgram.h"
+#include "base/FileIo.h"
 #include "bench/RatioReporter.h"
 #include "gamefile/core/GameImage.h"
 #include "platform/FileDialog.h"

@@ -7,7 +7,7 @@
 #include "engine/ZebloEngine.h"
 #include "playbox/core/BackTest.h"
 #include "playbox/core/TicketPlan.h"
-#include "playbox/core/WalkForward.h"
+#include "statistics/core/WalkForward.h"
 
 #include <algorithm>
 #include <cstring>

@@ -14,7 +14,7 @@ const Command *const kCommands[] = {
     &zeblo::cli::listCommand,         &zeblo::cli::checkCommand,         &zeblo::cli::exportCommand,
     &zeblo::cli::importCommand,       &zeblo::cli::importCsvCommand,     &zeblo::cli::reportHotColdCommand,
     &zeblo::cli::reportCombosCommand, &zeblo::cli::ticketsImportCommand, &zeblo::cli::ticketsExportCommand,
-    &zeblo::cli::ticketsCheckCommand, &zeblo::cli::wheelCommand, &zeblo::cli::oddsCommand,
+    &zeblo::cli::ticketsCheckCommand, &zeblo::cli::wheelCommand,         &zeblo::cli::oddsCommand,
     &zeblo::cli::backtestCommand,
 };
 

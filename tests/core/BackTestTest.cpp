@@ -1,5 +1,5 @@
 #include "playbox/core/BackTest.h"
-#include "playbox/core/WalkForward.h"
+#include "statistics/core/WalkForward.h"
 #include "tests/engine/LiteralEngine.h"
 #include "tests/engine/TestGame.h"
 

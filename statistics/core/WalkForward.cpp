@@ -1,4 +1,4 @@
-#include "playbox/core/WalkForward.h"
+#include "statistics/core/WalkForward.h"
 
 #include "playbox/core/BackTest.h"
 #include "statistics/core/Rankings.h"
