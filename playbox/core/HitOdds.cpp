@@ -1,5 +1,6 @@
 #include "playbox/core/HitOdds.h"
 
+#include "base/Combinatorics.h"
 #include "playbox/core/TicketPlan.h"
 
 #include <algorithm>
@@ -10,17 +11,6 @@
 namespace zeblo {
 
 namespace {
-
-// C(n, k) in floating point; 0 when k > n.
-double choose(unsigned n, unsigned k) {
-  if (k > n)
-    return 0.0;
-  k = std::min(k, n - k);
-  double value = 1.0;
-  for (unsigned i = 1; i <= k; ++i)
-    value = value * double(n - k + i) / double(i);
-  return value;
-}
 
 unsigned rangeSize(const SetRule &set) { return set.high >= set.low ? unsigned(set.high - set.low) + 1 : 0; }
 
@@ -179,13 +169,8 @@ std::string groupedNumber(double value, int decimals) {
 } // namespace
 
 std::vector<double> hypergeometricOdds(unsigned population, unsigned drawn, unsigned picked) {
-  unsigned most = std::min(drawn, picked);
-  std::vector<double> p(most + 1, 0.0);
-  if (drawn > population || picked > population)
-    return p;
-  double all = choose(population, picked);
-  for (unsigned h = 0; h <= most; ++h)
-    p[h] = choose(drawn, h) * choose(population - drawn, picked - h) / all;
+  std::vector<double> p = hypergeometricChances(population, drawn, picked);
+  p.resize(size_t(std::min(drawn, picked)) + 1, 0.0); // no more hits than numbers drawn
   return p;
 }
 

@@ -28,17 +28,6 @@ std::vector<double> binomialChances(uint32_t n, double p) {
   return chance;
 }
 
-// C(n, r) as a double; exact for the sizes of a set (at most 100 numbers).
-double choose(unsigned n, unsigned r) {
-  if (r > n)
-    return 0;
-  r = std::min(r, n - r);
-  double value = 1;
-  for (unsigned i = 1; i <= r; ++i)
-    value = value * double(n - r + i) / double(i);
-  return value;
-}
-
 } // namespace
 
 CountBand binomialBand(uint32_t n, double p, double level) {
@@ -64,17 +53,6 @@ CountBand binomialBand(uint32_t n, double p, double level) {
     }
   }
   return band;
-}
-
-std::vector<double> hypergeometricChances(unsigned N, unsigned K, unsigned k) {
-  std::vector<double> chance(size_t(k) + 1, 0.0);
-  if (k > N || K > N)
-    return chance;
-  const double all = choose(N, k);
-  for (unsigned j = 0; j <= k; ++j)
-    if (j <= K && k - j <= N - K)
-      chance[j] = choose(K, j) * choose(N - K, k - j) / all;
-  return chance;
 }
 
 SumMoments randomDrawSum(unsigned low, unsigned N, unsigned k) {

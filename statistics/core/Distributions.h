@@ -3,6 +3,8 @@
 // (hypergeometric), and the mean and spread of the sum of a random draw.
 #pragma once
 
+#include "base/Combinatorics.h"
+
 #include <cstdint>
 #include <vector>
 
@@ -18,10 +20,6 @@ struct CountBand {
 // The equal-tailed band of a count of Binomial(n, p) that holds at least `level` of the chance:
 // no more than (1 - level) / 2 lies below low and no more than that above high.
 CountBand binomialBand(uint32_t n, double p, double level);
-
-// P(j of k numbers drawn without replacement from N are among the K marked ones), for j = 0 .. k.
-// All zero when k > N or K > N.
-std::vector<double> hypergeometricChances(unsigned N, unsigned K, unsigned k);
 
 // The mean and standard deviation of the sum of k different numbers drawn at random from the
 // N consecutive numbers low .. low + N - 1.
