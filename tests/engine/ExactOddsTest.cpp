@@ -33,7 +33,8 @@ void eachChoice(unsigned low, unsigned high, unsigned k, std::vector<uint8_t> &c
 // Records every draw of the game: each set an ascending choice from its range, numbers of one
 // cage never repeated across its sets.
 void addEveryDraw(TestGame &game, unsigned set, std::vector<uint8_t> &numbers) {
-  const GameHeader &h = *game.game();
+  // A copy of the rules: adding a draw may move the game's bytes.
+  const GameHeader h = *game.game();
   if (set == h.setCount) {
     game.addDraw({});
     auto *bytes = reinterpret_cast<uint8_t *>(&game.header());
