@@ -92,11 +92,14 @@ std::vector<TicketRecord> drawTicketSet(const GameView &game, const std::vector<
 
 std::vector<uint8_t> comparisonImage(const std::vector<TicketRecord> &tickets) {
   const TicketFileImage header{ZEBLO_TICKETS_OFFSET, uint16_t(tickets.size())};
-  const auto *headerBytes = reinterpret_cast<const uint8_t *>(&header);
-  const auto *ticketBytes = reinterpret_cast<const uint8_t *>(tickets.data());
-  std::vector<uint8_t> image(headerBytes, headerBytes + sizeof header);
-  image.resize(ZEBLO_TICKETS_OFFSET, 0);
-  image.insert(image.end(), ticketBytes, ticketBytes + tickets.size() * sizeof(TicketRecord));
+  // One buffer of the final size, filled by copies: the optimizer sees no growth to warn of.
+  std::vector<uint8_t> image(ZEBLO_TICKETS_OFFSET + tickets.size() * sizeof(TicketRecord), 0);
+  uint8_t *out = image.data();
+  if (!out) // never: the image holds the header at least; said for the optimizer's null check
+    return image;
+  std::memcpy(out, &header, sizeof header);
+  if (!tickets.empty())
+    std::memcpy(out + ZEBLO_TICKETS_OFFSET, tickets.data(), tickets.size() * sizeof(TicketRecord));
   return image;
 }
 
