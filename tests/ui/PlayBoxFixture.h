@@ -35,18 +35,18 @@ public:
   // Opens the game and the PlayBox.
   ui::PlayBox &open(const GameImage &game, const QString &name = QStringLiteral("GAME.ZEB")) {
     f.openGame(game, name);
-    f.box().onCommand(5010);
+    test::pressCommand(f.box(), "playBox");
     if (!commands->playBox())
       qFatal("the PlayBox did not open");
     return *commands->playBox();
   }
   ui::PlayBox &play() { return *commands->playBox(); }
   ui::BucketWindow &bucket() {
-    play().onCommand(3344);
+    test::chooseMenuItem(play(), ui::playbox::Bucket);
     return *play().bucketWindow();
   }
   ui::TicketBuilderWindow &builder() {
-    play().onCommand(3342);
+    test::chooseMenuItem(play(), ui::playbox::TicketBuilder);
     return *play().ticketBuilder();
   }
   // Generates total tickets at random from a full Bucket of cage 1 (and the others).

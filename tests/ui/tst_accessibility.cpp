@@ -138,7 +138,7 @@ private slots:
 
     // No game (Open closes it before asking for a file): nothing to read.
     platform::FileDialogScript cancel{std::nullopt};
-    box.onCommand(command::Open);
+    test::pressCommand(box, "open");
     QCOMPARE(list->childCount(), 0);
   }
 
@@ -164,7 +164,7 @@ private slots:
   void rangeSelectorControlsReadWithTheirLabels() {
     ProgramWithWindows f;
     f.openGame(sixOf49(120));
-    f.box().onCommand(3136);
+    test::pressCommand(f.box(), "rangeSelector");
     ui::RangeSelectorDialog *selector = ui::rangeSelectorOf(*f.host);
     QVERIFY(selector);
     compareControls(selector, {
@@ -183,7 +183,7 @@ private slots:
   void aTabWalkThroughTheRangeSelectorFollowsTheTemplate() {
     ProgramWithWindows f;
     f.openGame(sixOf49(120));
-    f.box().onCommand(3136);
+    test::pressCommand(f.box(), "rangeSelector");
     ui::RangeSelectorDialog *selector = ui::rangeSelectorOf(*f.host);
     QCOMPARE(tabWalk(selector, selector->spin(311)),
              (QList<int>{311, 312, 313, 161, 162, 163, 314, 164, 165, 166, 319, 322}));
@@ -192,7 +192,7 @@ private slots:
   void statisticsWindowsReadTheirGroupsAndGraph() {
     ProgramWithWindows f;
     f.openGame(sixOf49(120));
-    f.box().onCommand(3410);
+    test::pressCommand(f.box(), "generalStatistics");
     ui::GeneralStatisticsDialog *general = f.stats->generalStatistics();
     QVERIFY(general);
     // Labels the template writes more than once are told apart by their group boxes.
@@ -245,7 +245,7 @@ private slots:
   void theSelectDialogReadsItsChoiceAndEachNumber() {
     ProgramWithWindows f;
     f.openGame(sixOf49(30));
-    f.box().onCommand(3432);
+    test::pressCommand(f.box(), "selectCombinations");
     ui::SelectCombinationsDialog *select = f.stats->selectCombinations();
     QVERIFY(select);
     compareControls(select, {
@@ -269,7 +269,7 @@ private slots:
   void playBoxButtonsAndToolWindowsRead() {
     ProgramWithWindows f;
     f.openGame(sixOf49(30));
-    f.box().onCommand(5010);
+    test::pressCommand(f.box(), "playBox");
     ui::PlayBox *play = f.play->playBox();
     QVERIFY(play);
     compareControls(play, {
@@ -287,7 +287,7 @@ private slots:
     QCOMPARE(list->text(QAccessible::Name), QStringLiteral("Tickets"));
     QCOMPARE(list->role(), QAccessible::List);
 
-    play->onCommand(3342);
+    test::chooseMenuItem(*play, ui::playbox::TicketBuilder);
     ui::TicketBuilderWindow *builder = play->ticketBuilder();
     QVERIFY(builder);
     compareControls(builder,
@@ -306,7 +306,7 @@ private slots:
     ProgramWithWindows f;
     f.openGame(sixOf49(30));
     // The PlayBox's Alt+B from its comment field, the GameBox's Alt+R from a quick push button.
-    f.box().onCommand(5010);
+    test::pressCommand(f.box(), "playBox");
     ui::PlayBox *play = f.play->playBox();
     QWidget *comment = platform::findControl(play, 102);
     comment->setFocus();

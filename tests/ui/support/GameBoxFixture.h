@@ -24,16 +24,23 @@
 
 namespace zeblo::test {
 
-// Chooses the GameBox's menu item of the named command as a user would (a disabled item does
-// nothing); a command without a menu item is its quick push button, pressed.
+// Chooses the window's menu item id as a user would (a disabled item does nothing); false when
+// its menu has no such item.
+inline bool chooseMenuItem(platform::FrameWindow &window, int id) {
+  QAction *item = platform::findMenuItem(window.menuBar(), id);
+  if (item)
+    item->trigger();
+  return item != nullptr;
+}
+
+// Chooses the GameBox's menu item of the named command; a command without a menu item is its
+// quick push button, pressed.
 inline void pressCommand(ui::GameBox &box, std::string_view name) {
   std::optional<int> id = commandByName(name);
   if (!id)
     qFatal("no command is named %.*s", int(name.size()), name.data());
-  if (QAction *item = platform::findMenuItem(box.menuBar(), *id)) {
-    item->trigger();
+  if (chooseMenuItem(box, *id))
     return;
-  }
   for (const QuickButton &quick : quickButtons())
     if (quick.command == *id && box.button(quick.id)) {
       box.button(quick.id)->click();
