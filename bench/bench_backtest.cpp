@@ -8,6 +8,7 @@
 // With ZEBLO_BENCH_SHORT set (the CTest entry), small cases run once each: the checks of the
 // figures without their times.
 #include "bench/RatioReporter.h"
+#include "bench/ShortForm.h"
 #include "engine/ZebloEngine.h"
 #include "playbox/core/BackTest.h"
 #include "statistics/core/WalkForward.h"
@@ -101,13 +102,8 @@ void registerFigures(bool shortForm) {
                                                 BM_BackTest, 100u, draws, sets);
   auto *strategy = benchmark::RegisterBenchmark(("BM_StrategyBackTest/" + sizes(10, draws, runs)).c_str(),
                                                 BM_StrategyBackTest, 10u, draws, runs);
-  for (benchmark::internal::Benchmark *b : {backTest, strategy}) {
-    b->Unit(benchmark::kMillisecond);
-    if (shortForm)
-      b->Iterations(1);
-    else
-      b->Repetitions(3)->ReportAggregatesOnly();
-  }
+  for (benchmark::internal::Benchmark *b : {backTest, strategy})
+    bench::timeInForm(b, shortForm);
 }
 
 } // namespace
@@ -116,8 +112,7 @@ int main(int argc, char **argv) {
   benchmark::Initialize(&argc, argv);
   if (benchmark::ReportUnrecognizedArguments(argc, argv))
     return 1;
-  const char *shortForm = std::getenv("ZEBLO_BENCH_SHORT");
-  registerFigures(shortForm != nullptr && *shortForm != '\0');
+  registerFigures(bench::shortFormWanted());
   zeblo::bench::RatioReporter reporter;
   benchmark::RunSpecifiedBenchmarks(&reporter);
   benchmark::Shutdown();

@@ -11,6 +11,7 @@
 #include "app/AssembledProgram.h"
 #include "base/FileIo.h"
 #include "bench/RatioReporter.h"
+#include "bench/ShortForm.h"
 #include "gamefile/core/GameImage.h"
 #include "platform/FileDialog.h"
 #include "platform/HeldNotice.h"
@@ -229,13 +230,8 @@ void registerFigures(bool shortForm) {
         benchmark::RegisterBenchmark((std::string("BM_SaveWins/") + side).c_str(), BM_SaveWins, wins, window);
     auto *import = benchmark::RegisterBenchmark((std::string("BM_ImportTickets/") + side).c_str(),
                                                 BM_ImportTickets, lines, window);
-    for (benchmark::internal::Benchmark *b : {save, import}) {
-      b->Unit(benchmark::kMillisecond);
-      if (shortForm)
-        b->Iterations(1);
-      else
-        b->Repetitions(3)->ReportAggregatesOnly();
-    }
+    for (benchmark::internal::Benchmark *b : {save, import})
+      bench::timeInForm(b, shortForm);
   }
 }
 
@@ -248,7 +244,7 @@ int main(int argc, char **argv) {
   benchmark::Initialize(&argc, argv);
   if (benchmark::ReportUnrecognizedArguments(argc, argv))
     return 1;
-  registerFigures(!qEnvironmentVariableIsEmpty("ZEBLO_BENCH_SHORT"));
+  registerFigures(bench::shortFormWanted());
   bench::RatioReporter reporter;
   benchmark::RunSpecifiedBenchmarks(&reporter);
   benchmark::Shutdown();

@@ -5,6 +5,7 @@
 // wheel that fails its proof fails the run.
 //
 // With ZEBLO_BENCH_SHORT set (the CTest entry), three small cases with 5 seconds each.
+#include "bench/ShortForm.h"
 #include "playbox/core/Wheel.h"
 #include "playbox/core/WheelCheck.h"
 
@@ -74,7 +75,7 @@ int main(int argc, char **argv) {
   benchmark::Initialize(&argc, argv);
   if (benchmark::ReportUnrecognizedArguments(argc, argv))
     return 1;
-  registerCases(std::getenv("ZEBLO_BENCH_SHORT") != nullptr);
+  registerCases(zeblo::bench::shortFormWanted());
   benchmark::RunSpecifiedBenchmarks();
   benchmark::Shutdown();
   return anyFailed ? 1 : 0;
