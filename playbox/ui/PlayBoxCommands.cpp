@@ -47,9 +47,9 @@ PlayBoxCommands::PlayBoxCommands(Program &program, DialogHost &host) : program_(
   // The Bucket starts afresh with every game that becomes current (its cages follow the rules).
   QObject::connect(&program_.document, &GameDocument::loaded, &bucket_,
                    [this] { resetBucket(bucket_.state(), program_.game.gameImage.view()); });
-  quitCheck_ = program_.addQuitCheck([this] { return closePlayBox(); });
+  quitCheck_ = program_.quitChecks.add([this] { return closePlayBox(); });
   fileOpener_ =
-      program_.addFileOpener([this](const std::string &path) { return openCommandLineTickets(path); });
+      program_.fileOpeners.add([this](const std::string &path) { return openCommandLineTickets(path); });
   host_.setFactory(hosted::WinnersBox, [this](const platform::DialogTemplate &t) {
     WinnersBoxDialog::Actions actions;
     actions.saveReport = [this](QWidget *owner) {
@@ -64,8 +64,8 @@ PlayBoxCommands::PlayBoxCommands(Program &program, DialogHost &host) : program_(
 PlayBoxCommands::~PlayBoxCommands() {
   delete playBox_.data();
   program_.commands.remove(command::PlayBox);
-  program_.removeQuitCheck(quitCheck_);
-  program_.removeFileOpener(fileOpener_);
+  program_.quitChecks.remove(quitCheck_);
+  program_.fileOpeners.remove(fileOpener_);
   ZebloSetMessageBoxService(nullptr, nullptr);
   ZebloSetClock(nullptr, nullptr);
 }

@@ -102,38 +102,8 @@ std::optional<int> Program::start(const std::vector<std::string> &arguments) {
 }
 
 void Program::openCommandLineFile(const std::string &path) {
-  // A copy: an opener may add or remove openers.
-  auto openers = fileOpeners_;
-  for (const auto &[key, opener] : openers)
-    if (opener(path))
-      return;
-  openCommandLineGame(path);
-}
-
-int Program::addQuitCheck(std::function<bool()> check) {
-  quitChecks_.emplace_back(nextKey_, std::move(check));
-  return nextKey_++;
-}
-
-void Program::removeQuitCheck(int key) {
-  std::erase_if(quitChecks_, [key](const auto &entry) { return entry.first == key; });
-}
-
-bool Program::mayQuit() const {
-  auto checks = quitChecks_;
-  for (const auto &[key, check] : checks)
-    if (!check())
-      return false;
-  return true;
-}
-
-int Program::addFileOpener(std::function<bool(const std::string &)> opener) {
-  fileOpeners_.emplace_back(nextKey_, std::move(opener));
-  return nextKey_++;
-}
-
-void Program::removeFileOpener(int key) {
-  std::erase_if(fileOpeners_, [key](const auto &entry) { return entry.first == key; });
+  if (!fileOpeners.askUntil(true, path))
+    openCommandLineGame(path);
 }
 
 void Program::openCommandLineGame(const std::string &path) {

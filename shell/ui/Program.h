@@ -5,6 +5,7 @@
 
 #include "platform/Profile.h"
 #include "platform/ResourceModule.h"
+#include "shell/core/AskInOrder.h"
 #include "shell/core/GameEditingLock.h"
 #include "shell/core/ProgramState.h"
 #include "shell/ui/CommandRegistry.h"
@@ -84,17 +85,13 @@ public:
   // Opens the game file named on the command line, as Open does without its dialog.
   void openCommandLineGame(const std::string &path);
 
-  // Checks run in the order they were added when the GameBox closes: one that returns false
-  // keeps the program running, and the checks after it do not run. Each returns a key for
-  // removeQuitCheck.
-  int addQuitCheck(std::function<bool()> check);
-  void removeQuitCheck(int key);
-  bool mayQuit() const;
-
+  // Checks asked in the order they were added when the GameBox closes: one that returns false
+  // keeps the program running, and the checks after it are not asked.
+  AskInOrder<> quitChecks;
+  bool mayQuit() const { return !quitChecks.askUntil(false); }
   // Openers of a file named on the command line that is not a game file: the first that takes
   // the path (returns true) opens it; a path none takes is opened as a game file.
-  int addFileOpener(std::function<bool(const std::string &path)> opener);
-  void removeFileOpener(int key);
+  AskInOrder<const std::string &> fileOpeners;
 
 private:
   void openCommandLineFile(const std::string &path);
@@ -107,9 +104,6 @@ private:
   HelpSupport help_;
   platform::ResourceModule resourceModule_;
   std::unique_ptr<GameBox> gameBox_;
-  int nextKey_ = 1;
-  std::vector<std::pair<int, std::function<bool()>>> quitChecks_;
-  std::vector<std::pair<int, std::function<bool(const std::string &)>>> fileOpeners_;
 };
 
 // The window-system failure report: a 1000 Hz beep for 200 ms, the error text in a box titled

@@ -54,7 +54,7 @@ StatisticsCommands::~StatisticsCommands() {
   // The Range Selector edits the range owned here: it goes first.
   if (QWidget *selector = host_.handle(DialogHandle::RangeSelector))
     host_.closeStatsDialog(selector);
-  program_.removeQuitCheck(quitCheck_);
+  program_.quitChecks.remove(quitCheck_);
   for (int command : {int(hosted::TotalOddEven), int(hosted::GeneralStatistics),
                       int(hosted::SelectCombinations), command::CalculateCombinations})
     program_.commands.remove(command);
@@ -66,7 +66,7 @@ void StatisticsCommands::followGame() {
   GameDocument &document = program_.document;
   QObject::connect(&document, &GameDocument::closed, &followsGame_, [this] { closeAll(); });
   QObject::connect(&document, &GameDocument::drawsChanged, &followsGame_, [this] { resetSelections(); });
-  quitCheck_ = program_.addQuitCheck([this] {
+  quitCheck_ = program_.quitChecks.add([this] {
     closeCycleWindow();
     closeCalculateDialog();
     return true;

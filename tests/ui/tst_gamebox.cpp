@@ -204,8 +204,8 @@ void GameBoxTest::playBoxRefusingKeepsEverythingOpen() {
   setClosingMessageWanted(program.settings(), false);
   bool refuse = true;
   int numberCycleClosed = 0;
-  program.addQuitCheck([&] { return !refuse; });
-  program.addQuitCheck([&] {
+  program.quitChecks.add([&] { return !refuse; });
+  program.quitChecks.add([&] {
     ++numberCycleClosed;
     return true;
   });
